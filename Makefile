@@ -1,0 +1,43 @@
+# make: build everything; make test: install what is missing, build, run every test (also under
+# AddressSanitizer + UndefinedBehaviorSanitizer); make run: install, build and start the simulator.
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build test test-plain test-asan run clean
+
+all: build
+
+deps:
+	@./tools/deps.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja
+
+$(ASAN_BUILD)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DTQ5_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+configure: $(BUILD)/build.ninja
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: deps
+	$(MAKE) test-plain
+	$(MAKE) test-asan
+
+test-plain: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+run: deps build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "tq5: no display available (DISPLAY is not set)" >&2; exit 1; fi
+	./$(BUILD)/bin/tq5
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,48 @@
+// The flight clock: detection, then the landing countdown, then the flight timer, in that order.
+#include "core/flightclock.h"
+
+#include "core/hooks.h"
+#include "core/state.h"
+
+namespace {
+
+constexpr uint8_t LANDING_SECONDS = 30;
+
+void AdvanceFlightTimer() {
+    if (++State.FlightSeconds < 60) return;
+    State.FlightSeconds = 0;
+    State.FlightValid = 1;
+    ++State.FlightMinutes;
+    // Before the hour carry, so at a full hour the record sees FlightMinutes 60.
+    StoreFlightRecord();
+    if (State.FlightMinutes >= 60) {
+        State.FlightMinutes = 0;
+        if (++State.FlightHours > 99) State.FlightHours = 0;
+    }
+}
+
+}  // namespace
+
+void StartFlight() {
+    State.FlightValid = 0;
+    State.InFlight = 1;
+    State.FlightSeconds = 0;
+    State.FlightMinutes = 0;
+    State.FlightHours = 0;
+}
+
+// The counters keep the last flight's time for the main display until the next start.
+void EndFlight() {
+    if (State.FlightValid != 0) StoreFlightRecord();
+    State.InFlight = 0;
+}
+
+void AdvanceFlightClock() {
+    if (State.Rpm >= State.TakeoffRpm) {
+        if (State.InFlight == 0 && State.FlightAutoDetect == 1) StartFlight();
+        State.LandingCountdown = LANDING_SECONDS;  // also in manual mode and on the ground
+    } else if (State.InFlight == 1 && State.LandingCountdown > 0) {
+        if (--State.LandingCountdown == 0) EndFlight();
+    }
+    if (State.InFlight == 1) AdvanceFlightTimer();
+}

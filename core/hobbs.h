@@ -1,0 +1,4 @@
+// The Hobbs meter and the maintenance countdown, advanced once per instrument second.
+#pragma once
+
+void AdvanceHobbsClock();

@@ -1,0 +1,37 @@
+// The hooks do nothing in the simulator, apart from the backlight pair which sets Backlight.
+#include "core/hooks.h"
+
+#include "core/state.h"
+
+void (*HookObserver)(Hook hook) = nullptr;
+
+namespace {
+void Report(Hook hook) {
+    if (HookObserver) HookObserver(hook);
+}
+}  // namespace
+
+const char* HookName(Hook hook) {
+    static constexpr const char* names[] = {
+        "StoreSettings", "StoreHobbs",   "StoreFlightRecord", "EraseFlightLog", "StoreMaxRpm",
+        "ApplyContrast", "BacklightOn",  "BacklightOff",      "AlarmOutputOn",  "AlarmOutputOff",
+    };
+    return names[static_cast<uint8_t>(hook)];
+}
+
+void StoreSettings() { Report(Hook::StoreSettings); }
+void StoreHobbs() { Report(Hook::StoreHobbs); }
+void StoreFlightRecord() { Report(Hook::StoreFlightRecord); }
+void EraseFlightLog() { Report(Hook::EraseFlightLog); }
+void StoreMaxRpm() { Report(Hook::StoreMaxRpm); }
+void ApplyContrast() { Report(Hook::ApplyContrast); }
+void BacklightOn() {
+    State.Backlight = 1;
+    Report(Hook::BacklightOn);
+}
+void BacklightOff() {
+    State.Backlight = 0;
+    Report(Hook::BacklightOff);
+}
+void AlarmOutputOn() { Report(Hook::AlarmOutputOn); }
+void AlarmOutputOff() { Report(Hook::AlarmOutputOff); }

@@ -1,0 +1,32 @@
+// Hardware and storage hooks: call points where the instrument would reach its hardware.
+#pragma once
+#include <cstdint>
+
+enum class Hook : uint8_t {
+    StoreSettings,
+    StoreHobbs,
+    StoreFlightRecord,
+    EraseFlightLog,
+    StoreMaxRpm,
+    ApplyContrast,
+    BacklightOn,
+    BacklightOff,
+    AlarmOutputOn,
+    AlarmOutputOff,
+};
+
+const char* HookName(Hook hook);
+
+void StoreSettings();
+void StoreHobbs();
+void StoreFlightRecord();
+void EraseFlightLog();
+void StoreMaxRpm();
+void ApplyContrast();
+void BacklightOn();   // Backlight = 1
+void BacklightOff();  // Backlight = 0
+void AlarmOutputOn();
+void AlarmOutputOff();
+
+// Test seam: when set, every hook reports itself here after doing its work. Null in the program.
+extern void (*HookObserver)(Hook hook);

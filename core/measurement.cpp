@@ -1,0 +1,55 @@
+// RPM from the pulse count or the pulse period, in unsigned 32-bit arithmetic, clamped at 100000.
+#include "core/measurement.h"
+
+#include "core/hooks.h"
+#include "core/state.h"
+#include "shell/engine/pulseinput.h"
+
+namespace {
+
+constexpr uint32_t RPM_LIMIT = 100000;
+constexpr uint32_t PULSE_TIMEOUT_LIMIT = 45000;
+
+// Where a pulse time-out reading would come from. The pulse input supplies none, so the
+// time-out check never fires; a shell that can time its pulses returns true and the reading.
+bool PulseTimeoutReading(uint32_t& /*reading*/) { return false; }
+
+uint32_t PeriodRpm() {
+    if (State.PulsePeriod == 0) return 0;
+    uint32_t r = State.PeriodConstant / State.PulsePeriod;
+    uint32_t timeout = 0;
+    if (PulseTimeoutReading(timeout) && timeout > PULSE_TIMEOUT_LIMIT) {
+        r = 0;
+        State.PulsePeriod = 0;
+    }
+    return r;
+}
+
+// 12000 = 60 s x 2 windows per second x 100 for the hundredths of PulsesPerRev100.
+uint32_t PulseCountRpm() { return (State.LastWindowPulses * 12000u) / State.PulsesPerRev100; }
+
+}  // namespace
+
+void UpdateMeasurement() {
+    SamplePulseInput();
+    uint32_t r = State.PeriodMode == 1 ? PeriodRpm() : PulseCountRpm();
+    if (r > RPM_LIMIT) r = RPM_LIMIT;
+    State.Rpm = r;
+    if (State.Rpm > State.MaxRpm) State.MaxRpm = State.Rpm;
+    if (State.Rpm > State.AlarmRpm && State.AlarmEnabled == 1) {
+        State.AlarmActive = 1;
+    } else {
+        State.AlarmActive = 0;
+        State.AlarmAcknowledged = 0;
+    }
+}
+
+void ComputePeriodConstant() {
+    const int32_t perRev = static_cast<int32_t>(State.PulsesPerRev100);
+    State.PeriodConstant = static_cast<uint32_t>(((600000 / perRev) / 10) * 3125);
+}
+
+void ResetMaxRpm() {
+    State.MaxRpm = State.Rpm;
+    StoreMaxRpm();
+}

@@ -1,0 +1,137 @@
+// Power-on, the 80-frame splash and the main loop. Window events run only inside PumpMessages, so
+// "ON" while a cycle is active can only ask for a restart; the one loop then starts over itself.
+#include "pcmain/engine/powercycle.h"
+
+#include "core/flightclock.h"
+#include "core/hobbs.h"
+#include "core/hooks.h"
+#include "core/measurement.h"
+#include "core/state.h"
+#include "lcd/lcd.h"
+#include "lcd/text.h"
+#include "shell/engine/window.h"
+#include "ui/screens.h"
+
+const char* const WebAddressLine = "karvelontech.com";
+
+namespace {
+
+bool active = false;
+bool restartRequested = false;
+bool closeRequested = false;
+
+// Lets the window handle its events; true when "ON" or closing the window interrupted the cycle.
+bool PumpInterrupted() {
+    ShellWindow->PumpMessages();
+    return restartRequested || closeRequested;
+}
+
+void PowerOnReset() {
+    ResetMaxRpm();
+    ResetToDefaults();
+    State.AlarmActive = 0;
+    State.AlarmAcknowledged = 0;
+    State.FlightHours = 0;
+    State.FlightMinutes = 0;
+    State.InFlight = 0;
+    State.FlightValid = 0;
+    State.PendingKey = 0;
+    ComputePeriodConstant();
+}
+
+// The maker's name slides in from the right, the model from the left edge: both positions are
+// 8-bit on the display, so the model's negative centre wraps round to the right-hand columns.
+bool RunSplash() {
+    uint8_t framesLeft = 80;
+    int8_t makerX = 114;
+    int8_t modelCentre = -20;
+    do {
+        LcdClear();
+        LcdText8Const(static_cast<uint8_t>(makerX), 5, "KARVELONTECH", 1, 0);
+        if (makerX > 10) makerX = static_cast<int8_t>(makerX - 2);
+        LcdText8CentredConst(static_cast<uint8_t>(modelCentre), 28, "TQ-5", 1, 0);
+        if (makerX < 88 && modelCentre < 57) modelCentre = static_cast<int8_t>(modelCentre + 2);
+        LcdTextSmallCentredConst(57, 56, WebAddressLine, 100);
+        LcdTextSmallConst(85, 40, "1.01", 100);
+        ShellWindow->PresentLcd();
+        if (PumpInterrupted()) return false;
+        UpdateMeasurement();
+        --framesLeft;
+    } while (framesLeft > 0);
+    return true;
+}
+
+void UpdateAlarmLamp() {
+    if (State.AlarmActive != 0 && State.AlarmAcknowledged == 0 && State.BlinkPhase == 1) {
+        AlarmOutputOn();
+        ShellWindow->SetLamp(Lamp::red);
+    } else {
+        AlarmOutputOff();
+        ShellWindow->SetLamp(Lamp::maroon);
+    }
+}
+
+// One main-loop cycle; true when it was interrupted by "ON" or by closing the window.
+bool RunCycle() {
+    UpdateMeasurement();
+    if (State.SecondElapsed == 1) {
+        AdvanceFlightClock();
+        AdvanceHobbsClock();
+        State.SecondElapsed = 0;
+    }
+    IdleReturn();
+    if (State.Backlight == 1) BacklightOn();
+    else BacklightOff();
+    UpdateAlarmLamp();
+    State.KeyStep = ShellWindow->KeyFastChecked() ? 10 : 1;
+    ShellWindow->HideLcdImage();
+    LcdClear();
+    if (State.CurrentScreen) State.CurrentScreen();
+    ShellWindow->PresentLcd();
+    ShellWindow->ShowLcdImage();
+    return PumpInterrupted();
+}
+
+void RunPowerCycle() {
+    PowerOnReset();
+    if (!RunSplash()) return;
+    AlarmOutputOff();
+    State.PowerOffRequested = 0;
+    State.CurrentScreen = ScreenMain;
+    State.Cursor = 0;
+    ShellWindow->MainLoopStarting();
+    while (!restartRequested && !closeRequested && State.PowerOffRequested == 0)
+        if (RunCycle()) return;
+}
+
+}  // namespace
+
+void Button1Click() {
+    if (active) {
+        restartRequested = true;
+        return;
+    }
+    active = true;
+    do {
+        restartRequested = false;
+        RunPowerCycle();
+    } while (restartRequested && !closeRequested);
+    active = false;
+}
+
+void Button2Click() { State.PowerOffRequested = 1; }
+
+void DeliverKey(uint8_t key) {
+    if (State.PendingKey == 0) State.PendingKey = key;
+    State.IdleSeconds = 30;
+}
+
+void RequestClose() { closeRequested = true; }
+
+bool PowerCycleActive() { return active; }
+
+void ResetPowerCycle() {
+    active = false;
+    restartRequested = false;
+    closeRequested = false;
+}

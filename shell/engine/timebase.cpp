@@ -1,0 +1,26 @@
+// Timer handlers: the counters are tested before their increment, so the blink toggles every
+// 11th tick and the instrument second comes every 20th.
+#include "shell/engine/timebase.h"
+
+#include "core/state.h"
+
+void Timer1Timer() {
+    const uint8_t b = State.BlinkTicks;
+    State.BlinkTicks = b + 1;
+    if (b > 9) {
+        State.BlinkTicks = 0;
+        State.BlinkPhase = State.BlinkPhase == 0 ? 1 : 0;
+    }
+    const uint8_t s = State.SecondTicks;
+    State.SecondTicks = s + 1;
+    if (s >= 19) {
+        State.SecondTicks = 0;
+        State.SecondElapsed = 1;
+        if (State.IdleSeconds > 0) --State.IdleSeconds;
+    }
+}
+
+void Timer2Timer() {
+    State.LastWindowPulses = State.PulseCount;
+    State.PulseCount = 0;
+}

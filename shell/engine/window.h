@@ -1,0 +1,23 @@
+// The narrow seam between the power cycle and whatever shows it: the Qt window, or a fake one.
+#pragma once
+#include <cstdint>
+
+enum class Lamp : uint8_t { red, maroon };
+
+class WindowSeam {
+public:
+    virtual ~WindowSeam() = default;
+    virtual uint32_t SliderPosition() = 0;  // TrackBar1
+    virtual void SetLabel13(const char* caption) = 0;
+    virtual void SetLamp(Lamp colour) = 0;  // Shape1's brush
+    virtual bool KeyFastChecked() = 0;      // CheckBox3
+    virtual void HideLcdImage() = 0;        // Image1
+    virtual void ShowLcdImage() = 0;
+    virtual void PresentLcd() = 0;    // paints LcdBuffer into Image1
+    virtual void PumpMessages() = 0;  // handles every pending event, never waits
+    // Power-on is complete and the main loop's first cycle comes next.
+    virtual void MainLoopStarting() {}
+};
+
+// The window the power cycle talks to; set once at start-up.
+extern WindowSeam* ShellWindow;

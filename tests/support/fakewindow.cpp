@@ -1,0 +1,35 @@
+// Headless window for tests.
+#include "tests/support/fakewindow.h"
+
+#include <cstring>
+
+#include "core/hooks.h"
+#include "core/state.h"
+#include "pcmain/engine/powercycle.h"
+
+FakeWindow::FakeWindow() { ShellWindow = this; }
+
+FakeWindow::~FakeWindow() {
+    if (ShellWindow == this) ShellWindow = nullptr;
+}
+
+void FakeWindow::PresentLcd() {
+    ++presents;
+    presented.assign(LcdBuffer, LcdBuffer + LCD_BYTES);
+}
+
+void FakeWindow::PumpMessages() {
+    ++pumps;
+    if (onPump) onPump(pumps);
+}
+
+void FakeWindow::MainLoopStarting() {
+    if (onMainLoopStarting) onMainLoopStarting();
+}
+
+void ResetProgram() {
+    State = InstrumentState{};
+    std::memset(LcdBuffer, 0, sizeof LcdBuffer);
+    HookObserver = nullptr;
+    ResetPowerCycle();
+}

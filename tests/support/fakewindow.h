@@ -1,0 +1,43 @@
+// A window for headless tests: slider, label, lamp and LCD image as plain values, and a scripted
+// event pump that runs on a virtual clock.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lcd/lcd.h"
+#include "shell/engine/window.h"
+
+class FakeWindow : public WindowSeam {
+public:
+    FakeWindow();
+    ~FakeWindow() override;
+
+    uint32_t slider = 1;
+    bool keyFast = false;
+    std::string label13 = "0";
+    Lamp lamp = Lamp::red;
+    bool lcdImageVisible = true;
+    int presents = 0;
+    int pumps = 0;
+    std::vector<uint8_t> presented;  // the last LcdBuffer painted (empty: never painted)
+
+    // Runs inside each PumpMessages, with the number of that pump (1, 2, ...); the test's events.
+    std::function<void(int pump)> onPump;
+    // Runs when power-on is complete, before the first cycle.
+    std::function<void()> onMainLoopStarting;
+
+    uint32_t SliderPosition() override { return slider; }
+    void SetLabel13(const char* caption) override { label13 = caption; }
+    void SetLamp(Lamp colour) override { lamp = colour; }
+    bool KeyFastChecked() override { return keyFast; }
+    void HideLcdImage() override { lcdImageVisible = false; }
+    void ShowLcdImage() override { lcdImageVisible = true; }
+    void PresentLcd() override;
+    void PumpMessages() override;
+    void MainLoopStarting() override;
+};
+
+// Program start again: state record, display memory, power cycle and hook observer all cleared.
+void ResetProgram();

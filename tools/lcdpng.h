@@ -1,0 +1,7 @@
+// Writes an LCD picture as a PNG file: each pixel a scale x scale block, lit black, unlit grey.
+#pragma once
+#include <cstdint>
+
+#include "lcd/lcd.h"
+
+bool WriteLcdPng(const char* path, int scale, const uint8_t (&buffer)[LCD_BYTES] = LcdBuffer);

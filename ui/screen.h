@@ -1,0 +1,14 @@
+// Screens and key codes: a screen is a plain routine that draws its picture, then consumes one key.
+#pragma once
+#include <cstdint>
+
+using Screen = void (*)();
+
+enum Key : uint8_t {
+    keyNone = 0,
+    keyPush = 1,
+    keyClockwise = 2,
+    keyAntiClockwise = 3,
+    keyF1 = 4,
+    keyF2 = 5,
+};
