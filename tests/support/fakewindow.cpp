@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "core/hooks.h"
 #include "core/state.h"
 #include "pcmain/engine/powercycle.h"
 
@@ -30,6 +29,5 @@ void FakeWindow::MainLoopStarting() {
 void ResetProgram() {
     State = InstrumentState{};
     std::memset(LcdBuffer, 0, sizeof LcdBuffer);
-    HookObserver = nullptr;
     ResetPowerCycle();
 }

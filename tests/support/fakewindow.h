@@ -39,5 +39,5 @@ public:
     void MainLoopStarting() override;
 };
 
-// Program start again: state record, display memory, power cycle and hook observer all cleared.
+// Program start again: state record, display memory and power cycle cleared.
 void ResetProgram();

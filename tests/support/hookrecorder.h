@@ -9,6 +9,8 @@ class HookRecorder {
 public:
     HookRecorder();
     ~HookRecorder();
+    HookRecorder(const HookRecorder&) = delete;
+    HookRecorder& operator=(const HookRecorder&) = delete;
     std::vector<Hook> calls;
     int Count(Hook hook) const;
     std::vector<std::string> Names() const;

@@ -1,0 +1,159 @@
+// RPM measurement: pulse-count and period formulas, clamp, peak hold, alarm flags.
+#include <gtest/gtest.h>
+
+#include "core/measurement.h"
+#include "core/state.h"
+#include "tests/support/fakewindow.h"
+#include "tests/support/hookrecorder.h"
+
+namespace {
+
+class Measurement : public ::testing::Test {
+protected:
+    FakeWindow window;
+    void SetUp() override {
+        ResetProgram();
+        ShellWindow = &window;
+        ResetToDefaults();
+        ComputePeriodConstant();
+    }
+};
+
+TEST_F(Measurement, SamplesTheSliderFirst) {
+    window.slider = 20000;
+    UpdateMeasurement();
+    EXPECT_EQ(20000u, State.PulseCount);
+    EXPECT_EQ(400000u, State.PulsePeriod);
+    EXPECT_EQ("20000", window.label13);
+    window.slider = 0;
+    UpdateMeasurement();
+    EXPECT_EQ(0u, State.PulseCount);
+    EXPECT_EQ(0u, State.PulsePeriod);
+    EXPECT_EQ("0", window.label13);
+}
+
+TEST_F(Measurement, PulseCountMode) {
+    struct Case {
+        uint32_t perRev100, pulses, rpm;
+    };
+    const Case cases[] = {
+        {600, 1, 20},       {600, 2250, 45000},  {600, 5000, 100000}, {600, 20000, 100000},
+        {1, 9, 100000},     {600, 0, 0},         {50000, 20000, 4800}, {700, 7, 120},
+        // the product is taken modulo 2^32 before the division
+        {1, 357913, 100000}, {600, 357914, 1},
+    };
+    for (const auto& c : cases) {
+        State.PulsesPerRev100 = c.perRev100;
+        State.LastWindowPulses = c.pulses;
+        UpdateMeasurement();
+        EXPECT_EQ(c.rpm, State.Rpm) << c.perRev100 << " " << c.pulses;
+    }
+}
+
+TEST_F(Measurement, PeriodMode) {
+    struct Case {
+        uint32_t slider, rpm;
+    };
+    // PulsePeriod is 20 x the slider: 20 -> 15625, 400000 -> 0 (truncated), 0 -> 0
+    const Case cases[] = {{1, 15625}, {20000, 0}, {0, 0}, {2, 7812}};
+    State.PeriodMode = 1;
+    for (const auto& c : cases) {
+        window.slider = c.slider;
+        UpdateMeasurement();
+        EXPECT_EQ(c.rpm, State.Rpm) << c.slider;
+    }
+}
+
+TEST_F(Measurement, PeriodModeClampsAtTheLimit) {
+    State.PeriodMode = 1;
+    State.PulsesPerRev100 = 1;
+    ComputePeriodConstant();
+    window.slider = 1;
+    UpdateMeasurement();
+    EXPECT_EQ(100000u, State.Rpm);
+}
+
+TEST_F(Measurement, PeriodConstantUsesSignedDivisionsInOrder) {
+    struct Case {
+        uint32_t perRev100, constant;
+    };
+    const Case cases[] = {
+        {600, 312500}, {700, 265625}, {6001, 28125}, {50000, 3125}, {1, 187500000},
+    };
+    for (const auto& c : cases) {
+        State.PulsesPerRev100 = c.perRev100;
+        ComputePeriodConstant();
+        EXPECT_EQ(c.constant, State.PeriodConstant) << c.perRev100;
+    }
+}
+
+TEST_F(Measurement, EditedPulsesPerRevActsAtOnceOnlyInPulseCountMode) {
+    State.PulsesPerRev100 = 700;
+    State.LastWindowPulses = 2250;
+    UpdateMeasurement();
+    EXPECT_EQ(38571u, State.Rpm);
+    State.PeriodMode = 1;
+    window.slider = 1;
+    UpdateMeasurement();
+    EXPECT_EQ(15625u, State.Rpm);  // still the constant of 600
+    ComputePeriodConstant();
+    UpdateMeasurement();
+    EXPECT_EQ(13281u, State.Rpm);
+}
+
+TEST_F(Measurement, PeakHoldOnlyRises) {
+    State.Rpm = 12000;
+    {
+        HookRecorder hooks;
+        ResetMaxRpm();
+        EXPECT_EQ(12000u, State.MaxRpm);
+        EXPECT_EQ(1, hooks.Count(Hook::StoreMaxRpm));
+    }
+    State.LastWindowPulses = 600;  // 12000 again
+    UpdateMeasurement();
+    EXPECT_EQ(12000u, State.MaxRpm);
+    State.LastWindowPulses = 601;
+    UpdateMeasurement();
+    EXPECT_EQ(12020u, State.MaxRpm);
+    State.LastWindowPulses = 1;
+    UpdateMeasurement();
+    EXPECT_EQ(20u, State.Rpm);
+    EXPECT_EQ(12020u, State.MaxRpm);
+}
+
+void Measure(uint32_t pulses) {
+    State.LastWindowPulses = pulses;
+    UpdateMeasurement();
+}
+
+TEST_F(Measurement, AlarmAboveThresholdOnly) {
+    Measure(2250);  // 45000: equal is no alarm
+    EXPECT_EQ(0, State.AlarmActive);
+    Measure(2251);  // 45020
+    EXPECT_EQ(1, State.AlarmActive);
+    EXPECT_EQ(0, State.AlarmAcknowledged);
+}
+
+TEST_F(Measurement, DisablingTheAlarmClearsBothFlags) {
+    Measure(3000);
+    State.AlarmAcknowledged = 1;
+    State.AlarmEnabled = 0;
+    Measure(3000);
+    EXPECT_EQ(0, State.AlarmActive);
+    EXPECT_EQ(0, State.AlarmAcknowledged);
+}
+
+TEST_F(Measurement, AcknowledgementLastsOnlyWhileTheAlarmHolds) {
+    Measure(3000);
+    State.AlarmAcknowledged = 1;
+    Measure(2900);
+    EXPECT_EQ(1, State.AlarmAcknowledged);  // still above the threshold
+    Measure(2250);                          // exactly AlarmRpm for one cycle
+    EXPECT_EQ(0, State.AlarmActive);
+    EXPECT_EQ(0, State.AlarmAcknowledged);
+    Measure(3000);
+    EXPECT_EQ(1, State.AlarmActive);
+    EXPECT_EQ(0, State.AlarmAcknowledged);
+}
+
+}  // namespace

@@ -1,0 +1,375 @@
+// The power cycle on a fake window and a virtual clock: splash, main loop, lamp, lifecycle.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/hooks.h"
+#include "core/state.h"
+#include "lcd/text.h"
+#include "pcmain/engine/powercycle.h"
+#include "shell/engine/timebase.h"
+#include "tests/support/fakewindow.h"
+#include "tests/support/hookrecorder.h"
+#include "tests/support/lcdtext.h"
+#include "ui/screens.h"
+
+namespace {
+
+using Frame = std::vector<uint8_t>;
+
+constexpr int SPLASH_FRAMES = 80;
+
+class PowerCycle : public ::testing::Test {
+protected:
+    FakeWindow window;
+    std::vector<Frame> frames;      // every picture painted, in order
+    std::vector<bool> hiddenWhilePainted;
+    int cycles = 0;                 // main-loop cycles completed since the loop started
+    uint32_t ticks = 0;             // virtual 100 ms ticks
+
+    void SetUp() override {
+        ResetProgram();
+        ShellWindow = &window;
+    }
+
+    // Every pump records the painted frame; the main loop's pumps also let 100 ms pass.
+    void RecordFrames(bool clockInLoop = true) {
+        window.onMainLoopStarting = [this] { inLoop = true; };
+        window.onPump = [this, clockInLoop](int) {
+            frames.push_back(window.presented);
+            if (!inLoop) return;
+            ++cycles;
+            if (clockInLoop) Tick();
+            if (onCycle) onCycle(cycles);
+        };
+    }
+
+    void Tick() {
+        ++ticks;
+        Timer1Timer();
+        if (ticks % 5 == 0) Timer2Timer();
+    }
+
+    bool inLoop = false;
+    std::function<void(int cycle)> onCycle;
+};
+
+// The splash frame as the positions of its two moving texts say it must look.
+Frame ExpectedSplash(int makerX, int modelCentre) {
+    LcdClear();
+    LcdText8Const(static_cast<uint8_t>(makerX), 5, "KARVELONTECH", 1, 0);
+    LcdText8CentredConst(static_cast<uint8_t>(modelCentre), 28, "TQ-5", 1, 0);
+    LcdTextSmallCentredConst(57, 56, WebAddressLine, 100);
+    LcdTextSmallConst(85, 40, "1.01", 100);
+    return Frame(LcdBuffer, LcdBuffer + LCD_BYTES);
+}
+
+TEST_F(PowerCycle, SplashTextsMoveFrameByFrame) {
+    RecordFrames();
+    onCycle = [](int) { Button2Click(); };
+    Button1Click();
+    ASSERT_GE(frames.size(), size_t{SPLASH_FRAMES});
+    struct Case {
+        int frame, makerX, modelCentre;
+    };
+    const Case cases[] = {{0, 114, -20}, {1, 112, -20}, {13, 88, -20}, {14, 86, -18},
+                          {51, 12, 56},  {52, 10, 58},  {79, 10, 58}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ExpectedSplash(c.makerX, c.modelCentre), frames[c.frame]) << "frame " << c.frame;
+}
+
+TEST_F(PowerCycle, SplashFrameZeroShowsOnlyTheFinePrint) {
+    RecordFrames();
+    onCycle = [](int) { Button2Click(); };
+    Button1Click();
+    std::memcpy(LcdBuffer, frames[0].data(), LCD_BYTES);
+    const PixelSet lit = LitPixels();
+    ASSERT_FALSE(lit.empty());
+    for (auto [x, y] : lit) {
+        const bool webLine = y >= 55 && y <= 62;
+        const bool version = x >= 85 && x <= 108 && y >= 39 && y <= 46;
+        EXPECT_TRUE(webLine || version) << x << "," << y;
+    }
+}
+
+TEST_F(PowerCycle, FinishedSplashHasMakerAndModelInTheirCells) {
+    RecordFrames();
+    onCycle = [](int) { Button2Click(); };
+    Button1Click();
+    std::memcpy(LcdBuffer, frames[52].data(), LCD_BYTES);
+    const PixelSet maker = LitPixelsIn(0, 5, LCD_WIDTH - 1, 20);
+    const PixelSet model = LitPixelsIn(0, 28, 84, 43);  // left of the version
+    ASSERT_FALSE(maker.empty());
+    ASSERT_FALSE(model.empty());
+    for (auto [x, y] : maker) EXPECT_TRUE(x >= 10 && x <= 105) << x << "," << y;
+    for (auto [x, y] : model) EXPECT_TRUE(x >= 42 && x <= 73) << x << "," << y;
+    EXPECT_TRUE(LitPixelsIn(0, 0, LCD_WIDTH - 1, 4).empty());
+}
+
+TEST_F(PowerCycle, SplashMeasuresInEveryFrameAndPaintsWithTheImageShown) {
+    window.slider = 2250;
+    window.onPump = [this](int) {
+        hiddenWhilePainted.push_back(!window.lcdImageVisible);
+        Tick();
+    };
+    window.onMainLoopStarting = [] { Button2Click(); };
+    Button1Click();
+    EXPECT_EQ(SPLASH_FRAMES, window.presents);
+    for (bool hidden : hiddenWhilePainted) EXPECT_FALSE(hidden);
+    EXPECT_EQ(45000u, State.Rpm);  // measured from the windows closed during the splash
+    EXPECT_EQ(45000u, State.MaxRpm);
+    EXPECT_EQ("2250", window.label13);
+}
+
+TEST_F(PowerCycle, MainLoopHidesTheImageWhileTheFrameIsRebuilt) {
+    struct Visibility : FakeWindow {
+        std::vector<bool> visibleAtPaint;
+        void PresentLcd() override {
+            visibleAtPaint.push_back(lcdImageVisible);
+            FakeWindow::PresentLcd();
+        }
+    } seen;
+    ShellWindow = &seen;
+    int loopPumps = 0;
+    bool loop = false;
+    seen.onMainLoopStarting = [&] { loop = true; };
+    seen.onPump = [&](int) {
+        if (loop && ++loopPumps == 3) Button2Click();
+        if (loop) {
+            EXPECT_TRUE(seen.lcdImageVisible);
+        }
+    };
+    Button1Click();
+    ASSERT_EQ(size_t{SPLASH_FRAMES + 3}, seen.visibleAtPaint.size());
+    for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(seen.visibleAtPaint[i]);
+    for (int i = SPLASH_FRAMES; i < SPLASH_FRAMES + 3; ++i) EXPECT_FALSE(seen.visibleAtPaint[i]);
+}
+
+TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {
+    RecordFrames();
+    window.onPump = [this](int pump) {
+        if (pump == 10) Button2Click();
+        if (inLoop && ++cycles == 4) Button2Click();
+    };
+    Button1Click();
+    EXPECT_EQ(4, cycles);
+    EXPECT_FALSE(PowerCycleActive());
+}
+
+TEST_F(PowerCycle, OnDuringTheLoopRestartsWithoutNesting) {
+    window.slider = 600;  // 12000 RPM
+    RecordFrames();
+    int restarts = 0;
+    onCycle = [&](int cycle) {
+        if (cycle == 12 && restarts == 0) {  // two pulse windows have closed
+            ++restarts;
+            State.AlarmRpm = 60000;
+            State.HobbsCode = 1234;
+            State.HobbsHours = 7;
+            State.HobbsSeconds = 9;
+            window.slider = 300;  // the restart must start the peak from the current reading
+            Button1Click();       // re-entered from inside the loop: only a request
+            EXPECT_TRUE(PowerCycleActive());
+            inLoop = false;
+            cycles = 0;
+            frames.clear();
+        } else if (cycle == 2 && restarts == 1) {
+            Button2Click();
+        }
+    };
+    Button1Click();
+    EXPECT_FALSE(PowerCycleActive());
+    EXPECT_EQ(1, restarts);
+    EXPECT_EQ(2, cycles);
+    ASSERT_GE(frames.size(), size_t{SPLASH_FRAMES});
+    EXPECT_EQ(ExpectedSplash(114, -20), frames[0]);  // the splash played again from frame 0
+    EXPECT_EQ(45000u, State.AlarmRpm);
+    EXPECT_EQ(1234u, State.HobbsCode);
+    EXPECT_EQ(7u, State.HobbsHours);
+    EXPECT_EQ(9, State.HobbsSeconds);
+    EXPECT_EQ(12000u, State.MaxRpm);  // from the Rpm current at the restart, not from 0
+}
+
+TEST_F(PowerCycle, OnDuringTheSplashRestartsAtFrameZero) {
+    int pumps = 0, restartsAt = -1;
+    window.onPump = [&](int pump) {
+        pumps = pump;
+        if (pump == 30) {
+            restartsAt = pump;
+            Button1Click();
+        }
+    };
+    window.onMainLoopStarting = [] { Button2Click(); };
+    Button1Click();
+    EXPECT_EQ(30, restartsAt);
+    EXPECT_EQ(30 + SPLASH_FRAMES, pumps);
+    EXPECT_FALSE(PowerCycleActive());
+}
+
+TEST_F(PowerCycle, ClosingTheWindowEndsTheLoopAfterItsCycle) {
+    RecordFrames();
+    onCycle = [](int cycle) {
+        if (cycle == 5) RequestClose();
+    };
+    Button1Click();
+    EXPECT_EQ(5, cycles);
+    EXPECT_FALSE(PowerCycleActive());
+}
+
+TEST_F(PowerCycle, ClosingTheWindowEndsTheSplashAfterItsFrame) {
+    window.onPump = [](int pump) {
+        if (pump == 7) RequestClose();
+    };
+    bool loopStarted = false;
+    window.onMainLoopStarting = [&] { loopStarted = true; };
+    Button1Click();
+    EXPECT_EQ(7, window.pumps);
+    EXPECT_FALSE(loopStarted);
+}
+
+TEST_F(PowerCycle, KeyClickedDuringTheSplashIsHandledByTheFirstCycle) {
+    RecordFrames(false);
+    window.onPump = [&](int pump) {
+        if (pump == 40) DeliverKey(keyPush);
+        if (inLoop) Button2Click();
+    };
+    window.onMainLoopStarting = [&] {
+        inLoop = true;
+        EXPECT_EQ(keyPush, State.PendingKey);
+    };
+    Button1Click();
+    EXPECT_EQ(0, State.PendingKey);
+    EXPECT_EQ(ScreenMainMenu, State.CurrentScreen);
+}
+
+TEST_F(PowerCycle, KeyDeliveryKeepsTheWaitingKey) {
+    DeliverKey(keyF2);
+    State.IdleSeconds = 3;
+    DeliverKey(keyPush);
+    EXPECT_EQ(keyF2, State.PendingKey);
+    EXPECT_EQ(30, State.IdleSeconds);
+}
+
+TEST_F(PowerCycle, IdleReturnAfterThirtyInstrumentSeconds) {
+    RecordFrames();
+    HookRecorder hooks;
+    uint32_t keyTick = 0, backTick = 0;
+    onCycle = [&](int cycle) {
+        if (cycle == 10) {
+            DeliverKey(keyClockwise);  // to the max RPM screen
+            keyTick = ticks;
+        }
+        if (cycle == 12) {
+            EXPECT_EQ(ScreenMaxRpm, State.CurrentScreen);
+            hooks.Clear();
+        }
+        if (cycle > 12 && State.CurrentScreen == ScreenMain && backTick == 0) {
+            backTick = ticks;
+            Button2Click();
+        }
+        if (cycle > 2000) Button2Click();
+    };
+    Button1Click();
+    ASSERT_NE(0u, backTick);
+    const uint32_t elapsed = backTick - keyTick;
+    EXPECT_GE(elapsed, 29u * 20);
+    EXPECT_LE(elapsed, 30u * 20 + 1);
+    EXPECT_EQ(1, hooks.Count(Hook::StoreSettings));
+}
+
+TEST_F(PowerCycle, IdleReturnNeverLeavesTheMainScreen) {
+    RecordFrames();
+    HookRecorder hooks;
+    State.IdleSeconds = 0;
+    onCycle = [](int cycle) {
+        if (cycle == 50) Button2Click();
+    };
+    Button1Click();
+    EXPECT_EQ(ScreenMain, State.CurrentScreen);
+    EXPECT_EQ(0, hooks.Count(Hook::StoreSettings) - 1);  // only ResetToDefaults stored settings
+}
+
+struct LampCase {
+    uint32_t slider;  // 3000 pulses: 60000 RPM, above the alarm threshold
+    uint8_t acknowledged, phase;
+    Lamp lamp;
+    Hook hook;
+};
+
+TEST_F(PowerCycle, AlarmLampFollowsItsTable) {
+    const LampCase cases[] = {
+        {3000, 0, 1, Lamp::red, Hook::AlarmOutputOn},
+        {3000, 0, 0, Lamp::maroon, Hook::AlarmOutputOff},
+        {3000, 1, 1, Lamp::maroon, Hook::AlarmOutputOff},
+        {3000, 1, 0, Lamp::maroon, Hook::AlarmOutputOff},
+        {100, 0, 1, Lamp::maroon, Hook::AlarmOutputOff},
+        {100, 1, 1, Lamp::maroon, Hook::AlarmOutputOff},
+    };
+    for (const auto& c : cases) {
+        ResetProgram();
+        FakeWindow lampWindow;
+        lampWindow.slider = c.slider;
+        HookRecorder hooks;
+        int loopPumps = 0;
+        bool loop = false;
+        lampWindow.onMainLoopStarting = [&] { loop = true; };
+        lampWindow.onPump = [&](int pump) {
+            if (pump % 5 == 0) Timer2Timer();  // pulse windows close during the splash
+            if (!loop) return;
+            if (++loopPumps == 1) {
+                State.AlarmAcknowledged = c.acknowledged;
+                State.BlinkPhase = c.phase;
+                hooks.Clear();
+            } else {
+                Button2Click();
+            }
+        };
+        Button1Click();
+        EXPECT_EQ(c.lamp, lampWindow.lamp) << c.slider << " " << int(c.acknowledged) << int(c.phase);
+        EXPECT_EQ(1, hooks.Count(c.hook)) << c.slider << " " << int(c.acknowledged) << int(c.phase);
+    }
+}
+
+TEST_F(PowerCycle, KeyStepFollowsKeyFast) {
+    RecordFrames();
+    onCycle = [&](int cycle) {
+        if (cycle == 1) {
+            EXPECT_EQ(1, State.KeyStep);
+            window.keyFast = true;
+        }
+        if (cycle == 2) {
+            EXPECT_EQ(10, State.KeyStep);
+            window.keyFast = false;
+        }
+        if (cycle == 3) {
+            EXPECT_EQ(1, State.KeyStep);
+            Button2Click();
+        }
+    };
+    Button1Click();
+    EXPECT_EQ(3, cycles);
+}
+
+TEST_F(PowerCycle, SecondElapsedAdvancesTheClocksOncePerSecond) {
+    window.slider = 600;  // 12000 RPM: in flight, Hobbs running
+    RecordFrames(false);
+    State.SecondElapsed = 1;  // left set by the timer while the instrument was off
+    onCycle = [&](int cycle) {
+        if (cycle == 1) {
+            EXPECT_EQ(0, State.SecondElapsed);
+            State.SecondElapsed = 1;  // two seconds before the next cycle count once
+            State.SecondElapsed = 1;
+        }
+        if (cycle == 3) Button2Click();
+    };
+    window.onPump = [&, inner = window.onPump](int pump) {
+        if (pump % 5 == 0) Timer2Timer();
+        inner(pump);
+    };
+    Button1Click();
+    EXPECT_EQ(2, State.HobbsSeconds);
+    EXPECT_EQ(2, State.FlightSeconds);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The state record: zero at start, factory settings, the hooks, and what power-on keeps.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/hooks.h"
+#include "core/state.h"
+#include "pcmain/engine/powercycle.h"
+#include "tests/support/fakewindow.h"
+#include "tests/support/hookrecorder.h"
+#include "ui/screens.h"
+
+namespace {
+
+class StateRecord : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProgram(); }
+};
+
+TEST_F(StateRecord, FieldsHaveTheirWidths) {
+    static_assert(sizeof State.HobbsRpm == 4 && sizeof State.Contrast == 1);
+    static_assert(sizeof State.HobbsHours == 4 && sizeof State.HobbsMinutes == 1);
+    static_assert(sizeof State.MaintHours == 4 && sizeof State.IdleSeconds == 1);
+    static_assert(sizeof State.FlightLogHours == 24 && sizeof State.FlightLogMinutes == 24);
+    static_assert(sizeof State.EditDigits == 6);
+    State.IdleSeconds = 0;
+    --State.IdleSeconds;
+    EXPECT_EQ(255, State.IdleSeconds);
+    State.Rpm = 0;
+    --State.Rpm;
+    EXPECT_EQ(4294967295u, State.Rpm);
+}
+
+TEST_F(StateRecord, ResetToDefaultsLoadsTheFactorySettings) {
+    std::memset(&State, 0xA5, sizeof State);
+    State.Rpm = 12000;
+    ResetToDefaults();
+    EXPECT_EQ(0, State.HourFractionDecimal);
+    EXPECT_EQ(10000u, State.HobbsRpm);
+    EXPECT_EQ(1, State.FlightAutoDetect);
+    EXPECT_EQ(10000u, State.TakeoffRpm);
+    EXPECT_EQ(1, State.DisplayPercent);
+    EXPECT_EQ(25000u, State.ScaleRpm);
+    EXPECT_EQ(45000u, State.AlarmRpm);
+    EXPECT_EQ(1, State.AlarmEnabled);
+    EXPECT_EQ(600u, State.PulsesPerRev100);
+    EXPECT_EQ(0, State.PeriodMode);
+    EXPECT_EQ(50000u, State.FullScaleRpm);
+    EXPECT_EQ(37, State.Contrast);
+    EXPECT_EQ(1, State.Backlight);
+    EXPECT_EQ(12000u, State.MaxRpm);  // the peak restarts from the current reading, not from 0
+}
+
+TEST_F(StateRecord, ResetToDefaultsRunsItsHooksInOrder) {
+    HookRecorder hooks;
+    ResetToDefaults();
+    const std::vector<std::string> expected = {"ApplyContrast", "BacklightOn",   "EraseFlightLog",
+                                               "StoreMaxRpm",   "StoreSettings"};
+    EXPECT_EQ(expected, hooks.Names());
+}
+
+TEST_F(StateRecord, BacklightFollowsItsTwoHooks) {
+    BacklightOff();
+    EXPECT_EQ(0, State.Backlight);
+    BacklightOff();
+    EXPECT_EQ(0, State.Backlight);
+    BacklightOn();
+    EXPECT_EQ(1, State.Backlight);
+}
+
+TEST_F(StateRecord, OtherHooksChangeNothing) {
+    ResetToDefaults();
+    State.FlightLogHours[3] = 7;
+    const InstrumentState before = State;
+    for (auto hook : {StoreSettings, StoreHobbs, StoreFlightRecord, EraseFlightLog, StoreMaxRpm,
+                      ApplyContrast, AlarmOutputOn, AlarmOutputOff})
+        hook();
+    EXPECT_EQ(0, std::memcmp(&before, &State, sizeof State));
+}
+
+// Power-on through "ON", stopped by "OFF" as soon as the main loop is about to start.
+void PowerOnAndOff(FakeWindow& window) {
+    window.onMainLoopStarting = [] { Button2Click(); };
+    Button1Click();
+}
+
+TEST_F(StateRecord, PowerOnRestoresSettingsAndKeepsCountersAndCode) {
+    FakeWindow window;
+    window.slider = 0;
+    PowerOnAndOff(window);
+    State.AlarmRpm = 60000;
+    State.HobbsCode = 4321;
+    State.HobbsHours = 12;
+    State.HobbsMinutes = 34;
+    State.HobbsSeconds = 56;
+    State.MaintHours = 99;
+    State.MaintMinutes = 9;
+    State.FlightSeconds = 17;
+    State.LandingCountdown = 12;
+    State.FlightHours = 3;
+    State.FlightMinutes = 4;
+    State.InFlight = 1;
+    State.FlightValid = 1;
+    State.Editing = 1;
+    State.EditDigits[2] = 7;
+    State.NewCode = 1234;
+    State.ReturnScreen = ScreenMain;
+    State.Cursor = 5;
+    State.PulsesPerRev100 = 700;
+    PowerOnAndOff(window);
+    EXPECT_EQ(45000u, State.AlarmRpm);
+    EXPECT_EQ(312500u, State.PeriodConstant);
+    EXPECT_EQ(4321u, State.HobbsCode);
+    EXPECT_EQ(12u, State.HobbsHours);
+    EXPECT_EQ(34, State.HobbsMinutes);
+    EXPECT_EQ(56, State.HobbsSeconds);
+    EXPECT_EQ(99u, State.MaintHours);
+    EXPECT_EQ(9, State.MaintMinutes);
+    EXPECT_EQ(17, State.FlightSeconds);
+    EXPECT_EQ(12, State.LandingCountdown);
+    EXPECT_EQ(0, State.FlightHours);
+    EXPECT_EQ(0, State.FlightMinutes);
+    EXPECT_EQ(0, State.InFlight);
+    EXPECT_EQ(0, State.FlightValid);
+    EXPECT_EQ(1, State.Editing);
+    EXPECT_EQ(7, State.EditDigits[2]);
+    EXPECT_EQ(1234u, State.NewCode);
+    EXPECT_EQ(ScreenMain, State.ReturnScreen);
+    EXPECT_EQ(0, State.Cursor);
+    EXPECT_EQ(ScreenMain, State.CurrentScreen);
+}
+
+TEST_F(StateRecord, FirstPowerOnStartsThePeakFromZero) {
+    FakeWindow window;
+    window.slider = 0;
+    PowerOnAndOff(window);
+    EXPECT_EQ(0u, State.MaxRpm);
+    EXPECT_EQ(0u, State.Rpm);
+}
+
+TEST_F(StateRecord, FlightLogReadsZeroEvenAfterErasing) {
+    ResetToDefaults();
+    EraseFlightLog();
+    for (int i = 0; i < FLIGHT_LOG_ENTRIES; ++i) {
+        EXPECT_EQ(0, State.FlightLogHours[i]);
+        EXPECT_EQ(0, State.FlightLogMinutes[i]);
+    }
+}
+
+}  // namespace
