@@ -29,10 +29,12 @@ const uint8_t* GlyphSmall(uint8_t code) {
     return &SmallFont[(code - SMALLFONT_FIRST) * 5];
 }
 
-// Big digits: '%' is the last glyph, '-' ... ':' the glyphs 0 ... 13.
+// Big digits: '-' ... ':' are the glyphs 0 ... 13 and '%' the last one; ';' would reach the
+// percent sign through code - 45, so it is refused like every other code.
 const uint8_t* GlyphBig(uint8_t code) {
-    const uint8_t index = code == '%' ? 14 : static_cast<uint8_t>(code - 45);
-    if (index >= BIGDIGIT_COUNT) return nullptr;
+    constexpr uint8_t kPercentGlyph = BIGDIGIT_COUNT - 1;
+    const uint8_t index = code == '%' ? kPercentGlyph : static_cast<uint8_t>(code - '-');
+    if (index > kPercentGlyph || (index == kPercentGlyph && code != '%')) return nullptr;
     return &BigDigitFont[index * BIGDIGIT_BYTES];
 }
 
