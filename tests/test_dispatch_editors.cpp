@@ -1,0 +1,201 @@
+// The shared key rules: key directions, list movement, value editors and digit entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/state.h"
+#include "tests/support/fakewindow.h"
+#include "ui/digitentry.h"
+#include "ui/editors.h"
+#include "ui/keys.h"
+#include "ui/listcursor.h"
+
+namespace {
+
+class Editors : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetProgram(); }
+};
+
+TEST_F(Editors, KeyDirections) {
+    struct Case {
+        uint8_t key;
+        bool known, turnOrArrow, increase, decrease, next, previous;
+    };
+    const Case cases[] = {
+        {keyNone, false, false, false, false, false, false},
+        {keyPush, true, false, false, false, false, false},
+        {keyClockwise, true, true, true, false, true, false},
+        {keyAntiClockwise, true, true, false, true, false, true},
+        {keyF1, true, true, true, false, false, true},
+        {keyF2, true, true, false, true, true, false},
+        {6, false, false, false, false, false, false},
+        {255, false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.key));
+        EXPECT_EQ(c.known, IsKnownKey(c.key));
+        EXPECT_EQ(c.turnOrArrow, IsTurnOrArrowKey(c.key));
+        EXPECT_EQ(c.increase, IsIncreaseKey(c.key));
+        EXPECT_EQ(c.decrease, IsDecreaseKey(c.key));
+        EXPECT_EQ(c.next, IsNextLineKey(c.key));
+        EXPECT_EQ(c.previous, IsPreviousLineKey(c.key));
+    }
+}
+
+TEST_F(Editors, CursorStopsAtBothEndsOfTheList) {
+    struct Case {
+        uint8_t cursor, key, lastLine, expected;
+    };
+    const Case cases[] = {
+        {0, keyClockwise, 6, 1}, {0, keyF2, 6, 1}, {5, keyClockwise, 6, 6},
+        {6, keyClockwise, 6, 6}, {6, keyF2, 6, 6}, {6, keyAntiClockwise, 6, 5},
+        {6, keyF1, 6, 5},        {0, keyF1, 4, 0}, {0, keyAntiClockwise, 4, 0},
+        {2, keyPush, 4, 2},      {2, 7, 4, 2},     {3, keyClockwise, 3, 3},
+    };
+    for (const auto& c : cases) {
+        State.Cursor = c.cursor;
+        MoveCursor(c.key, c.lastLine);
+        EXPECT_EQ(c.expected, State.Cursor)
+            << "from " << int(c.cursor) << " key " << int(c.key) << " last " << int(c.lastLine);
+    }
+}
+
+TEST_F(Editors, ToggleFlipsOnTurnAndArrowKeysOnly) {
+    struct Case {
+        uint8_t before, key, after;
+    };
+    const Case cases[] = {
+        {0, keyClockwise, 1}, {1, keyAntiClockwise, 0}, {1, keyF1, 0}, {0, keyF2, 1},
+        {2, keyClockwise, 0}, {0, keyPush, 0},          {1, 9, 1},
+    };
+    for (const auto& c : cases) {
+        uint8_t flag = c.before;
+        EditToggle(c.key, flag);
+        EXPECT_EQ(c.after, flag) << int(c.before) << " key " << int(c.key);
+    }
+    for (uint8_t before : {0, 1, 2, 255}) {
+        uint8_t flag = before;
+        ToggleFlag(flag);
+        EXPECT_EQ(before == 0 ? 1 : 0, flag) << int(before);
+    }
+}
+
+TEST_F(Editors, SteppedValuesWrapToTheOtherEnd) {
+    struct Case {
+        uint32_t before;
+        uint8_t key;
+        int32_t step;
+        StepRange range;
+        uint32_t after;
+    };
+    const Case cases[] = {
+        {25000, keyClockwise, 500, rangeRpmSetup, 25500},
+        {99500, keyF1, 500, rangeRpmSetup, 100000},
+        {100000, keyClockwise, 500, rangeRpmSetup, 1000}, // not 1500
+        {1000, keyAntiClockwise, 500, rangeRpmSetup, 100000},
+        {1500, keyF2, 500, rangeRpmSetup, 1000},
+        {10000, keyClockwise, 500, rangeRpmThreshold, 10500},
+        {99500, keyClockwise, 500, rangeRpmThreshold, 1000},
+        {1000, keyAntiClockwise, 500, rangeRpmThreshold, 99500},
+        {600, keyClockwise, 1, rangePulsesPerRev, 601},
+        {600, keyF2, 10, rangePulsesPerRev, 590},
+        {49995, keyClockwise, 10, rangePulsesPerRev, 1},
+        {50000, keyF1, 1, rangePulsesPerRev, 1},
+        {1, keyAntiClockwise, 1, rangePulsesPerRev, 50000},
+        // 5 - 10 is -5 as a signed sum, below 1; unsigned it would be a huge value kept as is.
+        {5, keyAntiClockwise, 10, rangePulsesPerRev, 50000},
+        {300, keyPush, 500, rangeRpmSetup, 300},
+        {300, 6, 500, rangeRpmSetup, 300},
+    };
+    for (const auto& c : cases) {
+        uint32_t value = c.before;
+        EditStepped(c.key, value, c.step, c.range);
+        EXPECT_EQ(c.after, value) << c.before << " key " << int(c.key) << " step " << c.step;
+    }
+}
+
+TEST_F(Editors, ClampedValueStopsAtItsEnds) {
+    struct Case {
+        uint8_t before, key, after;
+    };
+    const Case cases[] = {
+        {37, keyClockwise, 38}, {37, keyF1, 38}, {57, keyClockwise, 57},   {57, keyF1, 57},
+        {1, keyF2, 0},          {0, keyF2, 0},   {0, keyAntiClockwise, 0}, {20, keyPush, 20},
+    };
+    for (const auto& c : cases) {
+        uint8_t value = c.before;
+        EditClamped(c.key, value, CONTRAST_MAX);
+        EXPECT_EQ(c.after, value) << int(c.before) << " key " << int(c.key);
+    }
+}
+
+TEST_F(Editors, DigitsWrapWithinTheirLimit) {
+    struct Case {
+        uint8_t before, key, limit, after;
+    };
+    const Case cases[] = {
+        {4, keyClockwise, 9, 5},
+        {9, keyF1, 9, 0},
+        {0, keyF2, 9, 9},
+        {3, keyF2, 9, 2},
+        {5, keyClockwise, 5, 0},
+        {4, keyClockwise, 5, 5},
+        {0, keyAntiClockwise, 5, 5},
+        // Loaded above the limit (a decimal fraction seen in minutes mode).
+        {7, keyClockwise, 5, 0},
+        {7, keyAntiClockwise, 5, 6},
+        {3, keyPush, 9, 3},
+    };
+    for (const auto& c : cases) {
+        uint8_t digit = c.before;
+        EditDigit(c.key, digit, c.limit);
+        EXPECT_EQ(c.after, digit) << int(c.before) << " key " << int(c.key) << " limit "
+                                  << int(c.limit);
+    }
+}
+
+TEST_F(Editors, DigitEntryEditsTheCursorDigitAndCompletesOnTheLast) {
+    State.Cursor = 0;
+    EXPECT_FALSE(DigitEntryKey(keyF2, 3));
+    EXPECT_EQ(9, State.EditDigits[0]);
+    EXPECT_FALSE(DigitEntryKey(keyPush, 3));
+    EXPECT_EQ(1, State.Cursor);
+    EXPECT_FALSE(DigitEntryKey(keyClockwise, 3));
+    EXPECT_FALSE(DigitEntryKey(keyClockwise, 3));
+    EXPECT_EQ(2, State.EditDigits[1]);
+    EXPECT_FALSE(DigitEntryKey(keyPush, 3));
+    EXPECT_FALSE(DigitEntryKey(keyPush, 3));
+    EXPECT_EQ(3, State.Cursor);
+    EXPECT_FALSE(DigitEntryKey(keyF1, 3));
+    EXPECT_TRUE(DigitEntryKey(keyPush, 3));
+    EXPECT_EQ(3, State.Cursor); // the screen decides where to go from here
+    EXPECT_EQ(9201u, ComposeEditDigits(0, 4));
+}
+
+TEST_F(Editors, DigitEntryHonoursTheLimitAndIgnoresACursorPastTheLastDigit) {
+    State.Cursor = 4;
+    State.EditDigits[4] = 5;
+    DigitEntryKey(keyClockwise, 5, 5);
+    EXPECT_EQ(0, State.EditDigits[4]);
+
+    State.Cursor = 6;
+    EXPECT_FALSE(DigitEntryKey(keyPush, 5));
+    EXPECT_FALSE(DigitEntryKey(keyClockwise, 5));
+    EXPECT_EQ(6, State.Cursor);
+    State.Cursor = 3;
+    EXPECT_FALSE(DigitEntryKey(keyClockwise, 2));
+    EXPECT_EQ(0, State.EditDigits[3]);
+}
+
+TEST_F(Editors, ComposeReadsMostSignificantFirst) {
+    const uint8_t digits[EDIT_DIGIT_COUNT] = {0, 0, 1, 2, 0, 5};
+    std::copy(std::begin(digits), std::end(digits), State.EditDigits);
+    EXPECT_EQ(12u, ComposeEditDigits(0, 4));
+    EXPECT_EQ(5u, ComposeEditDigits(4, 2));
+    EXPECT_EQ(1205u, ComposeEditDigits(2, 4));
+    EXPECT_EQ(0u, ComposeEditDigits(0, 0));
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// Whole frames of the main display and MAX RPM against committed references in tests/golden/.
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "lcd/lcd.h"
+#include "tests/support/fakewindow.h"
+#include "tests/support/lcdtext.h"
+#include "ui/screens.h"
+
+namespace {
+
+class Golden : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgram();
+        ResetToDefaults(); // percent mode, FullScaleRpm 50000, AlarmRpm 45000
+        State.CurrentScreen = ScreenMain;
+        State.BlinkPhase = 1;
+    }
+    void Run(Screen screen) {
+        LcdClear();
+        screen();
+    }
+};
+
+TEST_F(Golden, MainDisplayFactorySettingsAt45000) {
+    State.Rpm = 45000;
+    State.MaxRpm = 45000;
+    Run(ScreenMain);
+    EXPECT_TRUE(MatchesGolden("main_percent_45000"));
+}
+
+TEST_F(Golden, MainDisplayAlarmOffPhase) {
+    State.Rpm = 47500;
+    State.MaxRpm = 47500;
+    State.AlarmActive = 1;
+    State.BlinkPhase = 0;
+    Run(ScreenMain);
+    EXPECT_TRUE(MatchesGolden("main_percent_alarm_off_phase"));
+}
+
+TEST_F(Golden, MainDisplayRpmModeAt12000) {
+    State.DisplayPercent = 0;
+    State.Rpm = 12000;
+    State.MaxRpm = 18000;
+    State.FlightHours = 1;
+    State.FlightMinutes = 30;
+    State.HobbsHours = 123;
+    State.HobbsMinutes = 45;
+    Run(ScreenMain);
+    EXPECT_TRUE(MatchesGolden("main_rpm_12000"));
+}
+
+TEST_F(Golden, MaxRpmPercentMode) {
+    State.MaxRpm = 45000;
+    State.CurrentScreen = ScreenMaxRpm;
+    Run(ScreenMaxRpm);
+    EXPECT_TRUE(MatchesGolden("maxrpm_percent"));
+}
+
+} // namespace

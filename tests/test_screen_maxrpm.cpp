@@ -1,0 +1,109 @@
+// MAX RPM: the peak in RPM or percent, the reset on F1 through the DONE message, other keys back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/hooks.h"
+#include "core/state.h"
+#include "lcd/furniture.h"
+#include "lcd/lcd.h"
+#include "lcd/text.h"
+#include "tests/support/fakewindow.h"
+#include "tests/support/hookrecorder.h"
+#include "tests/support/lcdtext.h"
+#include "ui/screens.h"
+
+namespace {
+
+PixelSet Picture(const std::function<void()>& draw) {
+    LcdClear();
+    draw();
+    return LitPixels();
+}
+
+class MaxRpm : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgram();
+        ResetToDefaults();
+        State.CurrentScreen = ScreenMaxRpm;
+        State.ReturnScreen = ScreenContrast;
+    }
+    void Run(uint8_t key) {
+        State.PendingKey = key;
+        LcdClear();
+        ScreenMaxRpm();
+    }
+};
+
+TEST_F(MaxRpm, RpmLayoutIsOneDoubleHeightLine) {
+    State.DisplayPercent = 0;
+    State.MaxRpm = 38250;
+    const PixelSet expected = Picture([] {
+        DrawTitleConst(" MAX RPM ");
+        LcdText8(21, 25, "38250 RPM", 1, 0); // nine cells centred on column 57
+        LcdText8(0, 56, " RESET ", 0, 1);
+    });
+    Run(keyNone);
+    EXPECT_EQ(expected, LitPixels());
+}
+
+TEST_F(MaxRpm, PercentLayoutShowsPercentWithOneDecimalAboveTheRpm) {
+    struct Case {
+        uint32_t maxRpm, fullScale;
+        const char *percent, *rpm;
+    };
+    const Case cases[] = {
+        {100000, 50000, "200.0 %", "100000 RPM"},
+        {45000, 50000, "90.0 %", "45000 RPM"},
+        {33333, 50000, "66.7 %", "33333 RPM"},
+        {0, 50000, "0.0 %", "0 RPM"},
+    };
+    for (const auto& c : cases) {
+        State.MaxRpm = c.maxRpm;
+        State.FullScaleRpm = c.fullScale;
+        const PixelSet expected = Picture([&c] {
+            DrawTitleConst(" MAX RPM ");
+            LcdText8Centred(57, 15, c.percent, 1, 0);
+            LcdText8Centred(57, 37, c.rpm, 1, 0);
+            LcdText8Const(0, 56, " RESET ", 0, 1);
+        });
+        Run(keyNone);
+        EXPECT_EQ(expected, LitPixels()) << c.percent;
+    }
+}
+
+// The peak starts again from the current Rpm, not from 0.
+TEST_F(MaxRpm, F1ResetsThePeakToTheCurrentRpmAndShowsDone) {
+    State.Rpm = 12000;
+    State.MaxRpm = 47000;
+    HookRecorder hooks;
+    Run(keyF1);
+    EXPECT_EQ(12000u, State.MaxRpm);
+    EXPECT_EQ(std::vector<Hook>{Hook::StoreMaxRpm}, hooks.calls);
+    EXPECT_EQ(ScreenDone, State.CurrentScreen);
+    EXPECT_EQ(ScreenMain, State.ReturnScreen);
+    EXPECT_EQ(keyNone, State.PendingKey);
+
+    State.PendingKey = keyAntiClockwise;
+    ScreenDone();
+    EXPECT_EQ(ScreenMain, State.CurrentScreen);
+}
+
+TEST_F(MaxRpm, EveryOtherKeyReturnsWithoutReset) {
+    for (uint8_t key : {keyPush, keyClockwise, keyAntiClockwise, keyF2}) {
+        State.CurrentScreen = ScreenMaxRpm;
+        State.Rpm = 12000;
+        State.MaxRpm = 47000;
+        HookRecorder hooks;
+        Run(key);
+        EXPECT_EQ(ScreenMain, State.CurrentScreen) << int(key);
+        EXPECT_EQ(ScreenContrast, State.ReturnScreen) << int(key);
+        EXPECT_EQ(47000u, State.MaxRpm) << int(key);
+        EXPECT_TRUE(hooks.calls.empty()) << int(key);
+        EXPECT_EQ(keyNone, State.PendingKey);
+    }
+}
+
+} // namespace

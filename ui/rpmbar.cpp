@@ -1,0 +1,30 @@
+// The bar graph in RPM mode: 0 ... ScaleRpm across the frame, eight ticks, the scale at the right.
+#include <cstdio>
+
+#include "core/state.h"
+#include "lcd/text.h"
+#include "ui/barparts.h"
+#include "ui/barscale.h"
+#include "ui/maindisplay.h"
+
+void DrawRpmBar() {
+    const int32_t scale = static_cast<int32_t>(State.ScaleRpm);
+    const float barScale = RpmBarScale(scale);
+    DrawBarFrame();
+    LcdText8Const(0, 56, "0", 0, 0);
+
+    const int32_t step = scale / 8;
+    for (int32_t i = 0; i < 8; ++i)
+        DrawBarTick(BarColumn(static_cast<uint32_t>(i * step), barScale), i % 2 == 0);
+    DrawDoubleMark(BarColumn(scale, barScale));
+
+    char label[TEXT_BUFFER_SIZE];
+    std::snprintf(label, sizeof label, "%6ld", static_cast<long>(scale));
+    LcdText8(67, 56, label, 0, 0);
+
+    if (State.AlarmEnabled == 1 && static_cast<int32_t>(State.AlarmRpm) <= scale)
+        DrawAlarmMark(BarColumn(static_cast<int32_t>(State.AlarmRpm), barScale));
+    DrawPeakMarker(State.MaxRpm > State.ScaleRpm ? BAR_LAST_COLUMN
+                                                 : BarColumn(State.MaxRpm, barScale));
+    DrawBar(State.Rpm > State.ScaleRpm ? BAR_LAST_COLUMN : BarColumn(State.Rpm, barScale));
+}

@@ -1,0 +1,43 @@
+// The home screen: the main display, and the keys that lead from it to every other screen.
+#include "core/state.h"
+#include "ui/dispatch.h"
+#include "ui/maindisplay.h"
+#include "ui/screens.h"
+
+namespace {
+
+// The main display does not follow the common key rule: its keys open screens, and while an
+// alarm is unacknowledged the first key only acknowledges it.
+void MainKey(uint8_t key) {
+    if (State.AlarmActive == 1 && State.AlarmAcknowledged == 0) {
+        State.AlarmAcknowledged = 1;
+        return;
+    }
+    switch (key) {
+    case keyPush:
+        State.Cursor = 0;
+        State.Editing = 0;
+        State.CurrentScreen = ScreenMainMenu;
+        break;
+    case keyClockwise:
+    case keyAntiClockwise:
+        State.CurrentScreen = ScreenMaxRpm;
+        break;
+    case keyF1:
+        // With automatic detection flights are not started by hand.
+        if (State.FlightAutoDetect == 0) State.CurrentScreen = ScreenFlightStartStop;
+        break;
+    case keyF2:
+        State.Cursor = 0;
+        State.ReturnScreen = ScreenMain;
+        State.CurrentScreen = ScreenContrast;
+        break;
+    }
+}
+
+} // namespace
+
+void ScreenMain() {
+    DrawMainDisplay();
+    HandlePendingKey(MainKey);
+}

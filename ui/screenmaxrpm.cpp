@@ -1,0 +1,51 @@
+// MAX RPM: the peak since the last reset, in RPM or in percent and RPM, with a reset on F1.
+#include <cstdio>
+
+#include "core/measurement.h"
+#include "core/state.h"
+#include "lcd/furniture.h"
+#include "lcd/text.h"
+#include "ui/dispatch.h"
+#include "ui/screens.h"
+
+namespace {
+
+void DrawPeakRpm(uint8_t y) {
+    char text[TEXT_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%ld RPM", static_cast<long>(State.MaxRpm));
+    LcdText8Centred(57, y, text, 1, 0);
+}
+
+// The quotient is formed in extended precision and only then handed to the formatter as a double.
+void DrawPeakPercent() {
+    const long double percent =
+        static_cast<long double>(State.MaxRpm) * 100.0L / static_cast<int32_t>(State.FullScaleRpm);
+    char text[TEXT_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%.1f %%", static_cast<double>(percent));
+    LcdText8Centred(57, 15, text, 1, 0);
+}
+
+// The peak restarts from the current Rpm, not from 0.
+void ResetPeak() {
+    ResetMaxRpm();
+    State.ReturnScreen = ScreenMain;
+    State.CurrentScreen = ScreenDone;
+}
+
+void MaxRpmKey(uint8_t key) {
+    ConfirmationKey(key, ResetPeak, ScreenMain);
+}
+
+} // namespace
+
+void ScreenMaxRpm() {
+    DrawTitleConst(" MAX RPM ");
+    if (State.DisplayPercent == 0) {
+        DrawPeakRpm(25);
+    } else {
+        DrawPeakPercent();
+        DrawPeakRpm(37);
+    }
+    LcdText8Const(0, 56, " RESET ", 0, 1);
+    HandlePendingKey(MaxRpmKey);
+}
