@@ -1,22 +1,47 @@
-// PNG writer for the display memory, through Qt's image classes.
+// PNG writer for the display memory: the image through Qt, the file through the C library.
 #include "tools/lcdpng.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <cstdio>
 
 #include "shell/engine/lcdcolours.h"
 
+namespace {
+
+bool Lit(const uint8_t (&buffer)[LCD_BYTES], int x, int y) {
+    return (buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8]) != 0;
+}
+
+QImage LcdImage(const uint8_t (&buffer)[LCD_BYTES], int scale) {
+    QImage image(LCD_WIDTH * scale, LCD_HEIGHT * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xFF000000u | (Lit(buffer, x / scale, y / scale) ? LCD_LIT_RGB : LCD_UNLIT_RGB);
+    }
+    return image;
+}
+
+// Written with the C library so that the name reaches the system as given: Qt's file layer
+// would read a leading ':' as a resource path and re-encode names that are not UTF-8.
+bool WriteFile(const char* path, const QByteArray& bytes) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
 bool WriteLcdPng(const char* path, int scale, const uint8_t (&buffer)[LCD_BYTES]) {
     if (scale < 1) return false;
-    QImage image(LCD_WIDTH * scale, LCD_HEIGHT * scale, QImage::Format_RGB32);
-    for (int y = 0; y < LCD_HEIGHT; ++y) {
-        for (int x = 0; x < LCD_WIDTH; ++x) {
-            const bool lit = buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8];
-            const QRgb colour = 0xFF000000u | (lit ? LCD_LIT_RGB : LCD_UNLIT_RGB);
-            for (int dy = 0; dy < scale; ++dy) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale + dy));
-                for (int dx = 0; dx < scale; ++dx) line[x * scale + dx] = colour;
-            }
-        }
-    }
-    return image.save(path, "PNG");
+    QByteArray png;
+    QBuffer device(&png);
+    if (!device.open(QIODevice::WriteOnly) || !LcdImage(buffer, scale).save(&device, "PNG"))
+        return false;
+    device.close();
+    return WriteFile(path, png);
 }

@@ -1,4 +1,5 @@
-// Writes an LCD picture as a PNG file: each pixel a scale x scale block, lit black, unlit grey.
+// Writes an LCD picture as a PNG file: each pixel a scale x scale block, lit black, unlit grey;
+// the file is exactly `path`, false when it cannot be written.
 #pragma once
 #include <cstdint>
 

@@ -1,0 +1,259 @@
+// The command table and the commands behind it.
+#include "script/commands.h"
+
+#include <cstdint>
+#include <string>
+
+#include "pcmain/engine/powercycle.h"
+#include "script/fields.h"
+#include "script/lcdout.h"
+#include "tools/lcdpng.h"
+#include "script/numbers.h"
+#include "ui/screen.h"
+
+namespace {
+
+using Words = std::span<const std::string_view>;
+using Handler = Outcome (*)(Session&, Words);
+
+constexpr uint64_t SLIDER_MAX = 20000;
+constexpr uint64_t MAX_CYCLES = 10'000'000;
+constexpr uint64_t DEFAULT_SCALE = 2;
+constexpr uint64_t MAX_SCALE = 16;
+
+struct KeyName {
+    std::string_view name;
+    uint8_t code;
+};
+
+constexpr KeyName KEY_NAMES[] = {
+    {"push", keyPush}, {"cw", keyClockwise}, {"ccw", keyAntiClockwise},
+    {"f1", keyF1},     {"f2", keyF2},
+};
+
+std::string Quoted(std::string_view word) {
+    return "'" + std::string(word) + "'";
+}
+
+// "slider position '20001' is out of range (0 to 20000)", or "... is not a number".
+Outcome BadNumber(Session& s, NumberStatus status, std::string_view what, std::string_view word,
+                  uint64_t min, uint64_t max) {
+    std::string text = std::string(what) + " " + Quoted(word);
+    if (status == NumberStatus::notNumber)
+        text += " is not a number";
+    else
+        text += " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+    return s.Fail(EXIT_BAD_INPUT, text);
+}
+
+// Each command checks all its arguments before it touches the instrument: a bad line changes
+// nothing.
+
+Outcome On(Session& s, Words) {
+    const bool wasOn = PowerCycleActive();
+    s.inSplash = true;
+    // When off, the whole power cycle runs inside this call and reads the next commands itself.
+    Button1Click();
+    if (wasOn) return Outcome::resume;  // a restart: the running loop starts over at power-on
+    return s.finished ? Outcome::stop : Outcome::next;
+}
+
+Outcome Off(Session&, Words) {
+    Button2Click();
+    return PowerCycleActive() ? Outcome::resume : Outcome::next;
+}
+
+Outcome Key(Session& s, Words args) {
+    for (const KeyName& key : KEY_NAMES) {
+        if (key.name != args[0]) continue;
+        DeliverKey(key.code);
+        return Outcome::next;
+    }
+    return s.Fail(EXIT_BAD_INPUT, "unknown key " + Quoted(args[0]) + " (push, cw, ccw, f1, f2)");
+}
+
+Outcome Slider(Session& s, Words args) {
+    uint64_t position = 0;
+    const NumberStatus status = ParseNumber(args[0], 0, SLIDER_MAX, position);
+    if (status != NumberStatus::ok)
+        return BadNumber(s, status, "slider position", args[0], 0, SLIDER_MAX);
+    s.slider = static_cast<uint32_t>(position);
+    return Outcome::next;
+}
+
+Outcome KeyFast(Session& s, Words args) {
+    if (args[0] != "on" && args[0] != "off")
+        return s.Fail(EXIT_BAD_INPUT, "keyfast takes on or off, not " + Quoted(args[0]));
+    s.keyFast = args[0] == "on";
+    return Outcome::next;
+}
+
+Outcome Cycle(Session& s, Words args) {
+    uint64_t cycles = 1;
+    if (!args.empty()) {
+        const NumberStatus status = ParseNumber(args[0], 0, MAX_CYCLES, cycles);
+        if (status != NumberStatus::ok)
+            return BadNumber(s, status, "cycle count", args[0], 0, MAX_CYCLES);
+    }
+    if (!PowerCycleActive()) return s.Fail(EXIT_BAD_INPUT, "cycle while the instrument is off");
+    s.cyclesLeft = cycles;
+    return cycles > 0 ? Outcome::resume : Outcome::next;
+}
+
+// While the instrument is on, each step's timers run here or between cycles, and the main loop
+// runs the step's cycle; while it is off, only the timers run.
+Outcome Wait(Session& s, Words args) {
+    const Duration duration = ParseDuration(args[0]);
+    if (duration.error)
+        return s.Fail(EXIT_BAD_INPUT, "duration " + Quoted(args[0]) + " " + duration.error);
+    if (!PowerCycleActive()) {
+        for (uint64_t i = 0; i < duration.steps; ++i) s.clock.Step();
+        return Outcome::next;
+    }
+    if (duration.steps == 0) return Outcome::next;
+    s.clock.Step();
+    s.waitStepsLeft = duration.steps - 1;
+    return Outcome::resume;
+}
+
+Outcome Lcd(Session& s, Words) {
+    PrintLcd(s.out, s.shownLcd);
+    return Outcome::next;
+}
+
+Outcome Shot(Session& s, Words args) {
+    uint64_t scale = DEFAULT_SCALE;
+    if (args.size() > 1) {
+        const NumberStatus status = ParseNumber(args[1], 1, MAX_SCALE, scale);
+        if (status != NumberStatus::ok) return BadNumber(s, status, "scale", args[1], 1, MAX_SCALE);
+    }
+    const std::string path(args[0]);
+    if (!WriteLcdPng(path.c_str(), static_cast<int>(scale), s.shownLcd))
+        return s.Fail(EXIT_BAD_INPUT, "cannot write " + Quoted(path));
+    return Outcome::next;
+}
+
+WindowView View(const Session& s) {
+    return {s.lamp, s.label13, PowerCycleActive()};
+}
+
+Outcome Print(Session& s, Words args) {
+    for (std::string_view name : args)
+        if (!IsFieldName(name)) return s.Fail(EXIT_BAD_INPUT, "unknown name " + Quoted(name));
+    std::string value;
+    for (std::string_view name : args) {
+        FormatField(name, View(s), value);
+        std::fprintf(s.out, "%.*s=%s\n", static_cast<int>(name.size()), name.data(), value.c_str());
+    }
+    return Outcome::next;
+}
+
+Outcome Expect(Session& s, Words args) {
+    std::string value;
+    if (!FormatField(args[0], View(s), value))
+        return s.Fail(EXIT_BAD_INPUT, "unknown name " + Quoted(args[0]));
+    if (value == args[1]) return Outcome::next;
+    return s.Fail(EXIT_EXPECT_FAILED, "expected " + std::string(args[0]) + "=" +
+                                          std::string(args[1]) + ", got " + value);
+}
+
+constexpr std::size_t ANY = SIZE_MAX;
+
+struct Command {
+    std::string_view name;
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    std::string_view syntax;
+    std::string_view help;
+    Handler run;
+};
+
+constexpr Command COMMANDS[] = {
+    {"on", 0, 0, "on",
+     "click \"ON\": power-on and the 80-frame splash with no time passing, up to the main "
+     "loop's first cycle; while on, a restart",
+     On},
+    {"off", 0, 0, "off", "click \"OFF\": the instrument is off before any further cycle", Off},
+    {"key", 1, 1, "key push|cw|ccw|f1|f2",
+     "press the knob, \"Clockwise\", \"AntiClockwise\", F1 or F2 (one-key mailbox)", Key},
+    {"slider", 1, 1, "slider N", "move the pulse slider to N (0 ... 20000; 1 at start)", Slider},
+    {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast},
+    {"cycle", 0, 1, "cycle [N]",
+     "run N main-loop cycles (default 1, at most 10000000) with no time passing; "
+     "only while on",
+     Cycle},
+    {"wait", 1, 1, "wait DURATION",
+     "let time pass in 100 ms steps: Timer1, Timer2 every fifth step, then a cycle if on; "
+     "DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most 1000 h",
+     Wait},
+    {"lcd", 0, 0, "lcd", "print the LCD: 64 lines of 114 characters, '#' lit, '.' unlit", Lcd},
+    {"shot", 1, 2, "shot FILE [SCALE]",
+     "write the LCD as a PNG at SCALE x (default 2, at most 16): lit black, unlit grey", Shot},
+    {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print},
+    {"expect", 2, 2, "expect NAME VALUE",
+     "compare NAME's printed value with VALUE; on a difference exit with status 1", Expect},
+};
+
+const Command* FindCommand(std::string_view name) {
+    for (const Command& command : COMMANDS)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+constexpr int HELP_INDENT = 25;
+constexpr std::size_t HELP_WIDTH = 80;
+
+// The help text of one command, its continuation lines indented under the first.
+void PrintWrapped(std::FILE* out, std::string_view text) {
+    std::size_t column = HELP_INDENT;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (column > HELP_INDENT && column + 1 + word.size() > HELP_WIDTH) {
+            std::fprintf(out, "\n%*s", HELP_INDENT, "");
+            column = HELP_INDENT;
+        }
+        if (column > HELP_INDENT) {
+            std::fputc(' ', out);
+            ++column;
+        }
+        std::fwrite(word.data(), 1, word.size(), out);
+        column += word.size();
+    }
+    std::fputc('\n', out);
+}
+
+}  // namespace
+
+Outcome RunCommand(Session& session, std::span<const std::string_view> words) {
+    const Command* command = FindCommand(words[0]);
+    if (!command) return session.Fail(EXIT_BAD_INPUT, "unknown command " + Quoted(words[0]));
+    const Words args = words.subspan(1);
+    if (args.size() < command->minArgs)
+        return session.Fail(EXIT_BAD_INPUT,
+                            "missing argument (" + std::string(command->syntax) + ")");
+    if (args.size() > command->maxArgs)
+        return session.Fail(EXIT_BAD_INPUT, "extra argument " + Quoted(args[command->maxArgs]));
+    return command->run(session, args);
+}
+
+void PrintHelp(std::FILE* out) {
+    std::fputs("usage: tq5-script [SCRIPT]\n"
+               "Runs the TQ-5 headless from SCRIPT (standard input without SCRIPT or with -),\n"
+               "on a virtual clock. One command per line; blank lines and everything after #\n"
+               "are ignored; words are separated by spaces.\n\n",
+               out);
+    for (const Command& command : COMMANDS) {
+        std::fprintf(out, "  %-*.*s", HELP_INDENT - 2, static_cast<int>(command.syntax.size()),
+                     command.syntax.data());
+        PrintWrapped(out, command.help);
+    }
+    std::fputs("\nNames for print and expect:\n", out);
+    PrintFieldNames(out);
+    std::fputs("Screens print their own name or none; Lamp prints red or maroon; Power on or off;\n"
+               "arrays print as comma-separated numbers.\n\n"
+               "Exit status: 0 at the end of the script, 1 when an expect failed, 2 for bad\n"
+               "input (with \"line N: what is wrong\" on standard error).\n",
+               out);
+}

@@ -1,0 +1,83 @@
+// The inverted driver: "ON" runs the engine's loop, and the loop calls back here between cycles.
+#include "script/driver.h"
+
+#include <cstring>
+
+#include "pcmain/engine/powercycle.h"
+#include "script/commands.h"
+
+ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err) : reader(script) {
+    session.out = out;
+    session.err = err;
+    ShellWindow = this;
+}
+
+ScriptWindow::~ScriptWindow() {
+    if (ShellWindow == this) ShellWindow = nullptr;
+}
+
+int ScriptWindow::Run() {
+    while (RunNextLine() != Outcome::stop) {
+    }
+    return session.status;
+}
+
+void ScriptWindow::SetLabel13(const char* caption) {
+    std::strncpy(session.label13, caption, LABEL_CAPACITY - 1);
+    session.label13[LABEL_CAPACITY - 1] = '\0';
+}
+
+void ScriptWindow::PresentLcd() {
+    std::memcpy(session.shownLcd, LcdBuffer, LCD_BYTES);
+}
+
+// Called after every splash frame and every cycle: first the rest of a `cycle` or `wait`, then
+// the next commands.
+void ScriptWindow::PumpMessages() {
+    if (session.inSplash) return;  // no time passes and no command runs during the splash
+    if (session.cyclesLeft > 0 && --session.cyclesLeft > 0) return;
+    if (session.waitStepsLeft > 0) {
+        --session.waitStepsLeft;
+        session.clock.Step();
+        return;
+    }
+    RunUntilResume();
+}
+
+void ScriptWindow::MainLoopStarting() {
+    session.inSplash = false;
+    RunUntilResume();
+}
+
+// At the end of the script, or on an error, the power cycle is closed like the window: the loop
+// ends after this cycle and "ON" returns to the top level, which then stops.
+void ScriptWindow::RunUntilResume() {
+    for (;;) {
+        const Outcome outcome = RunNextLine();
+        if (outcome == Outcome::resume) return;
+        if (outcome == Outcome::stop) {
+            RequestClose();
+            return;
+        }
+    }
+}
+
+Outcome ScriptWindow::RunNextLine() {
+    if (session.finished) return Outcome::stop;
+    const LineReader::Result result = reader.Next();
+    session.line = reader.LineNumber();
+    switch (result) {
+    case LineReader::Result::end:
+        session.finished = true;
+        return Outcome::stop;
+    case LineReader::Result::tooLong:
+        return session.Fail(EXIT_BAD_INPUT, "line longer than 4096 characters");
+    case LineReader::Result::readError:
+        return session.Fail(EXIT_BAD_INPUT, "cannot read the script");
+    case LineReader::Result::line:
+        break;
+    }
+    if (!SplitWords(reader.Line(), words, error)) return session.Fail(EXIT_BAD_INPUT, error);
+    if (words.empty()) return Outcome::next;
+    return RunCommand(session, words);
+}

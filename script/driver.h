@@ -1,0 +1,44 @@
+// The script driver: a fake window whose event pump runs the script's commands.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/scriptlines.h"
+#include "script/session.h"
+#include "shell/engine/window.h"
+
+// As in the real window, the power cycle blocks inside "ON" and hands out control only through
+// PumpMessages and MainLoopStarting; so commands run at the top level while the instrument is
+// off, and from inside those two calls while it is on.
+class ScriptWindow : public WindowSeam {
+public:
+    ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err);
+    ~ScriptWindow() override;
+    ScriptWindow(const ScriptWindow&) = delete;
+    ScriptWindow& operator=(const ScriptWindow&) = delete;
+
+    // Runs the whole script; the program's exit status.
+    int Run();
+
+    uint32_t SliderPosition() override { return session.slider; }
+    void SetLabel13(const char* caption) override;
+    void SetLamp(Lamp colour) override { session.lamp = colour; }
+    bool KeyFastChecked() override { return session.keyFast; }
+    void HideLcdImage() override {}
+    void ShowLcdImage() override {}
+    void PresentLcd() override;
+    void PumpMessages() override;
+    void MainLoopStarting() override;
+
+private:
+    Outcome RunNextLine();
+    // Runs commands until one hands control back to the power cycle, or the script ends.
+    void RunUntilResume();
+
+    Session session;
+    LineReader reader;
+    std::vector<std::string_view> words;
+    std::string error;
+};

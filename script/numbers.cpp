@@ -1,0 +1,54 @@
+// Parsing stops as soon as a value passes its bound, so no number can overflow.
+#include "script/numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+struct Unit {
+    std::string_view suffix;
+    uint64_t milliseconds;
+};
+
+constexpr uint64_t MS_PER_STEP = 100;
+constexpr uint64_t MS_PER_HOUR = 3'600'000;
+constexpr uint64_t MAX_WAIT_MS = MAX_WAIT_HOURS * MS_PER_HOUR;
+
+constexpr Unit UNITS[] = {{"ms", 1}, {"s", 1000}, {"m", 60'000}, {"h", MS_PER_HOUR}};
+
+const Unit* FindUnit(std::string_view suffix) {
+    for (const Unit& unit : UNITS)
+        if (unit.suffix == suffix) return &unit;
+    return nullptr;
+}
+
+}  // namespace
+
+NumberStatus ParseNumber(std::string_view word, uint64_t min, uint64_t max, uint64_t& value) {
+    if (word.empty() || !std::all_of(word.begin(), word.end(), IsDigit))
+        return NumberStatus::notNumber;
+    value = 0;
+    for (char c : word) {
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > max) return NumberStatus::outOfRange;
+    }
+    return value < min ? NumberStatus::outOfRange : NumberStatus::ok;
+}
+
+Duration ParseDuration(std::string_view word) {
+    const std::size_t unitStart = word.find_first_not_of("0123456789");
+    const Unit* unit =
+        unitStart == std::string_view::npos ? nullptr : FindUnit(word.substr(unitStart));
+    uint64_t count = 0;
+    if (!unit || unitStart == 0) return {0, "is not a duration (a whole number and ms, s, m or h)"};
+    if (ParseNumber(word.substr(0, unitStart), 0, MAX_WAIT_MS / unit->milliseconds, count) !=
+        NumberStatus::ok)
+        return {0, "is longer than 1000 h"};
+    const uint64_t milliseconds = count * unit->milliseconds;
+    if (milliseconds % MS_PER_STEP != 0) return {0, "is not a multiple of 100 ms"};
+    return {milliseconds / MS_PER_STEP, nullptr};
+}

@@ -1,0 +1,47 @@
+// What the commands act on: the fake window's controls, the clock, the loop's work, the outcome.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "lcd/lcd.h"
+#include "script/virtualclock.h"
+#include "shell/engine/window.h"
+
+// What the driver does after a command.
+enum class Outcome : uint8_t {
+    next,    // read the next line
+    resume,  // hand control back to the running power cycle
+    stop,    // the script has ended, at its end or on an error
+};
+
+// Exit statuses of the program.
+constexpr int EXIT_EXPECT_FAILED = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+
+constexpr int LABEL_CAPACITY = 12;  // a 32-bit number and its terminator
+
+struct Session {
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+
+    // The window's controls, as they stand when the program starts.
+    uint32_t slider = 1;
+    bool keyFast = false;
+    char label13[LABEL_CAPACITY] = "0";
+    Lamp lamp = Lamp::red;
+    uint8_t shownLcd[LCD_BYTES] = {};  // the last frame painted; blank before the first
+
+    VirtualClock clock;
+    // Work handed to the main loop by `cycle` and `wait`, counted down between its cycles.
+    uint64_t cyclesLeft = 0;
+    uint64_t waitStepsLeft = 0;
+    bool inSplash = false;
+
+    uint64_t line = 0;  // the line being run, counted from 1
+    bool finished = false;
+    int status = 0;
+
+    // Reports "line N: what" on stderr and ends the script with the given exit status.
+    Outcome Fail(int exitStatus, std::string_view what);
+};

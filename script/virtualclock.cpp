@@ -1,0 +1,14 @@
+// The virtual clock runs whether the instrument is on or off, as the window's timers do.
+#include "script/virtualclock.h"
+
+#include "shell/engine/timebase.h"
+
+namespace {
+constexpr uint64_t STEPS_PER_TIMER2 = 5;  // 500 ms in 100 ms steps
+}
+
+void VirtualClock::Step() {
+    ++steps;
+    Timer1Timer();
+    if (steps % STEPS_PER_TIMER2 == 0) Timer2Timer();
+}

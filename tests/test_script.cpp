@@ -1,0 +1,432 @@
+// tq5-script's commands: names and values, the virtual clock, the power cycle, the LCD picture.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "lcd/text.h"
+#include "pcmain/engine/powercycle.h"
+#include "shell/engine/lcdcolours.h"
+#include "tests/support/fakewindow.h"
+#include "tests/support/lcdtext.h"
+#include "tests/test_script_run.h"
+
+namespace {
+
+const std::string ZEROS6 = "0,0,0,0,0,0";
+const std::string ZEROS24 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+const std::string BLANK_LCD = [] {
+    std::string line(LCD_WIDTH, '.');
+    std::string text;
+    for (int y = 0; y < LCD_HEIGHT; ++y) text += line + "\n";
+    return text;
+}();
+
+struct NameValue {
+    const char* name;
+    std::string value;
+};
+
+// "print A B C" and the lines it must print.
+std::string PrintLine(const std::vector<NameValue>& fields) {
+    std::string line = "print";
+    for (const auto& f : fields) line += std::string(" ") + f.name;
+    return line + "\n";
+}
+
+std::string Printed(const std::vector<NameValue>& fields) {
+    std::string text;
+    for (const auto& f : fields) text += std::string(f.name) + "=" + f.value + "\n";
+    return text;
+}
+
+TEST(ScriptProgram, HelpListsEveryCommandAndName) {
+    ScriptDir dir;
+    const ScriptRun run = dir.RunProgram({"--help"}, "");
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("", run.err);
+    for (const char* text : {"on ", "off ", "key push|cw|ccw|f1|f2", "slider N", "keyfast on|off",
+                             "cycle [N]", "wait DURATION", "lcd ", "shot FILE [SCALE]",
+                             "print NAME...", "expect NAME VALUE", "EditDigits", "Lamp", "Power"})
+        EXPECT_NE(std::string::npos, run.out.find(text)) << text;
+}
+
+TEST(ScriptProgram, ReadsTheScriptFromAFileOrStandardInput) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{}, 0, "Power=off\n", ""},
+        {{"-"}, 0, "Power=off\n", ""},
+        {{"missing.tq5"},
+         2,
+         "",
+         "tq5-script: cannot open missing.tq5: No such file or directory\n"},
+        {{"a.tq5", "b.tq5"},
+         2,
+         "",
+         "usage: tq5-script [SCRIPT]   (tq5-script --help lists the commands)\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptDir dir;
+        const ScriptRun run = dir.RunProgram(c.args, "print Power\n");
+        EXPECT_EQ(c.status, run.status) << c.err;
+        EXPECT_EQ(c.out, run.out);
+        EXPECT_EQ(c.err, run.err);
+    }
+}
+
+TEST(ScriptProgram, CommentsBlankLinesAndSpacingAreIgnored) {
+    ScriptDir dir;
+    const ScriptRun run = dir.Run("# a comment\n\n   \t\nprint   Power\t Lamp   # why\r\n#on\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("Power=off\nLamp=red\n", run.out);
+    EXPECT_EQ("", run.err);
+}
+
+// Every field of the state record by its own name, and the window's values, at program start.
+TEST(ScriptProgram, PrintsEveryNameAsItStandsAtProgramStart) {
+    const std::vector<NameValue> fields = {
+        {"HourFractionDecimal", "0"},
+        {"HobbsRpm", "0"},
+        {"FlightAutoDetect", "0"},
+        {"TakeoffRpm", "0"},
+        {"DisplayPercent", "0"},
+        {"ScaleRpm", "0"},
+        {"AlarmRpm", "0"},
+        {"AlarmEnabled", "0"},
+        {"PulsesPerRev100", "0"},
+        {"PeriodMode", "0"},
+        {"FullScaleRpm", "0"},
+        {"Contrast", "0"},
+        {"Backlight", "0"},
+        {"PulseCount", "0"},
+        {"LastWindowPulses", "0"},
+        {"PulsePeriod", "0"},
+        {"PeriodConstant", "0"},
+        {"Rpm", "0"},
+        {"MaxRpm", "0"},
+        {"AlarmActive", "0"},
+        {"AlarmAcknowledged", "0"},
+        {"BlinkTicks", "0"},
+        {"BlinkPhase", "0"},
+        {"SecondTicks", "0"},
+        {"SecondElapsed", "0"},
+        {"InFlight", "0"},
+        {"FlightValid", "0"},
+        {"FlightSeconds", "0"},
+        {"FlightMinutes", "0"},
+        {"FlightHours", "0"},
+        {"LandingCountdown", "0"},
+        {"FlightLogHours", ZEROS24},
+        {"FlightLogMinutes", ZEROS24},
+        {"HobbsSeconds", "0"},
+        {"HobbsMinutes", "0"},
+        {"HobbsHours", "0"},
+        {"MaintMinutes", "0"},
+        {"MaintHours", "0"},
+        {"HobbsCode", "0"},
+        {"PendingKey", "0"},
+        {"KeyStep", "0"},
+        {"IdleSeconds", "0"},
+        {"CurrentScreen", "none"},
+        {"ReturnScreen", "none"},
+        {"Cursor", "0"},
+        {"Editing", "0"},
+        {"EditDigits", ZEROS6},
+        {"NewCode", "0"},
+        {"PowerOffRequested", "0"},
+        {"Lamp", "red"},
+        {"Label13", "0"},
+        {"Power", "off"},
+    };
+    ScriptDir dir;
+    const ScriptRun run = dir.Run(PrintLine(fields));
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(Printed(fields), run.out);
+    EXPECT_EQ("", run.err);
+}
+
+TEST(ScriptProgram, OnLoadsTheFactorySettingsAndStartsTheMainDisplay) {
+    const std::vector<NameValue> fields = {
+        {"HobbsRpm", "10000"},
+        {"FlightAutoDetect", "1"},
+        {"TakeoffRpm", "10000"},
+        {"DisplayPercent", "1"},
+        {"ScaleRpm", "25000"},
+        {"AlarmRpm", "45000"},
+        {"AlarmEnabled", "1"},
+        {"PulsesPerRev100", "600"},
+        {"FullScaleRpm", "50000"},
+        {"Contrast", "37"},
+        {"Backlight", "1"},
+        {"PeriodConstant", "312500"},
+        {"CurrentScreen", "ScreenMain"},
+        {"Cursor", "0"},
+        {"PowerOffRequested", "0"},
+        {"Label13", "3"},
+        {"Power", "on"},
+    };
+    ScriptDir dir;
+    const ScriptRun run = dir.Run("slider 3\non\n" + PrintLine(fields));
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(Printed(fields), run.out);
+    EXPECT_EQ("", run.err);
+}
+
+// Each case is a script and what it prints: the 100 ms steps, Timer2 on every fifth step counted
+// from program start, a main-loop cycle after each step's timers while on, none while off.
+TEST(ScriptProgram, WaitRunsTheTimersAndOneCyclePerStep) {
+    struct Case {
+        const char* script;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"wait 1000ms\nprint BlinkPhase", "BlinkPhase=0\n"},
+        {"wait 1100ms\nprint BlinkPhase", "BlinkPhase=1\n"},
+        {"wait 1s\nwait 100ms\nwait 1s\nprint BlinkPhase", "BlinkPhase=1\n"},
+        {"wait 2200ms\nprint BlinkPhase", "BlinkPhase=0\n"},
+        {"wait 1900ms\nprint SecondElapsed", "SecondElapsed=0\n"},
+        {"wait 2s\nprint SecondElapsed", "SecondElapsed=1\n"},
+        {"on\nwait 2s\nprint SecondElapsed", "SecondElapsed=0\n"},
+        {"wait 0s\nprint BlinkTicks", "BlinkTicks=0\n"},
+        {"wait 300ms\nprint BlinkTicks SecondTicks", "BlinkTicks=3\nSecondTicks=3\n"},
+        {"wait 1m\nprint SecondTicks", "SecondTicks=0\n"},
+        {"wait 1h\nprint BlinkTicks", "BlinkTicks=8\n"},
+        // Off: no sample, so the pulse windows stay empty and Label13 keeps its "0".
+        {"slider 9\nwait 1s\nprint LastWindowPulses Label13", "LastWindowPulses=0\nLabel13=0\n"},
+        {"on\nslider 7\nwait 400ms\nprint LastWindowPulses", "LastWindowPulses=0\n"},
+        {"on\nslider 7\nwait 500ms\nprint LastWindowPulses Rpm", "LastWindowPulses=7\nRpm=140\n"},
+        {"wait 300ms\non\nslider 7\nwait 200ms\nprint LastWindowPulses", "LastWindowPulses=7\n"},
+        // Two windows without a sample: the second one reads 0.
+        {"on\nslider 7\nwait 500ms\noff\nwait 1s\nprint LastWindowPulses", "LastWindowPulses=0\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptDir dir;
+        const ScriptRun run = dir.Run(c.script);
+        EXPECT_EQ(0, run.status) << c.script;
+        EXPECT_EQ(c.printed, run.out) << c.script;
+        EXPECT_EQ("", run.err) << c.script;
+    }
+}
+
+TEST(ScriptProgram, ShortWaitsAddUpToOneLongWait) {
+    const std::string fields = "print BlinkTicks BlinkPhase SecondTicks Rpm MaxRpm PulseCount "
+                               "LastWindowPulses FlightSeconds IdleSeconds HobbsSeconds Lamp\n";
+    std::string stepwise = "on\nslider 2400\nkey push\n";
+    for (int i = 0; i < 47; ++i) stepwise += "wait 100ms\n";
+    ScriptDir dir;
+    const ScriptRun once = dir.Run("on\nslider 2400\nkey push\nwait 4700ms\n" + fields);
+    const ScriptRun steps = dir.Run(stepwise + fields);
+    EXPECT_EQ(0, once.status);
+    EXPECT_EQ(once.out, steps.out);
+    EXPECT_NE(std::string::npos, once.out.find("Rpm=48000\n"));
+}
+
+TEST(ScriptProgram, OnRunsTheSplashWithoutTimePassing) {
+    ScriptDir dir;
+    const ScriptRun run =
+        dir.Run("wait 700ms\nslider 2250\non\nprint BlinkTicks SecondTicks Label13 Rpm\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("BlinkTicks=7\nSecondTicks=7\nLabel13=2250\nRpm=0\n", run.out);
+}
+
+TEST(ScriptProgram, CycleRunsTheMainLoopWithoutTimePassing) {
+    struct Case {
+        const char* script;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"on\nkey cw\nprint PendingKey CurrentScreen", "PendingKey=2\nCurrentScreen=ScreenMain\n"},
+        {"on\nkey cw\ncycle 0\nprint PendingKey", "PendingKey=2\n"},
+        {"on\nkey cw\ncycle\nprint PendingKey CurrentScreen",
+         "PendingKey=0\nCurrentScreen=ScreenMaxRpm\n"},
+        {"on\nkey cw\ncycle 1000\nprint CurrentScreen BlinkTicks SecondTicks",
+         "CurrentScreen=ScreenMaxRpm\nBlinkTicks=0\nSecondTicks=0\n"},
+        {"on\nkeyfast on\ncycle\nprint KeyStep\nkeyfast off\ncycle\nprint KeyStep",
+         "KeyStep=10\nKeyStep=1\n"},
+        // The key handlers' rule: one key waits, a second is dropped, both restart the countdown.
+        {"wait 2s\non\nkey f2\nkey cw\nprint PendingKey IdleSeconds",
+         "PendingKey=5\nIdleSeconds=30\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptDir dir;
+        const ScriptRun run = dir.Run(c.script);
+        EXPECT_EQ(0, run.status) << c.script;
+        EXPECT_EQ(c.printed, run.out) << c.script;
+        EXPECT_EQ("", run.err) << c.script;
+    }
+}
+
+TEST(ScriptProgram, OffEndsTheLoopBeforeAnotherCycle) {
+    ScriptDir dir;
+    const ScriptRun run = dir.Run("on\nkey cw\noff\nprint Power PendingKey\ncycle\nprint Power\n");
+    EXPECT_EQ(2, run.status);
+    EXPECT_EQ("Power=off\nPendingKey=2\n", run.out);
+    EXPECT_EQ("line 5: cycle while the instrument is off\n", run.err);
+}
+
+TEST(ScriptProgram, TheScriptMayEndOrFailWhileTheInstrumentIsOn) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"on\nwait 1s\nprint Power", 0, "Power=on\n", ""},
+        {"on\non\non", 0, "", ""},
+        {"on\nexpect Power off\nprint Power", 1, "", "line 2: expected Power=off, got on\n"},
+        {"on\nwait 1s\nwait 150ms\nprint Power", 2, "",
+         "line 3: duration '150ms' is not a multiple of 100 ms\n"},
+        {"on\noff\non\nbogus", 2, "", "line 4: unknown command 'bogus'\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptDir dir;
+        const ScriptRun run = dir.Run(c.script);
+        EXPECT_EQ(c.status, run.status) << c.script;
+        EXPECT_EQ(c.out, run.out) << c.script;
+        EXPECT_EQ(c.err, run.err) << c.script;
+    }
+}
+
+TEST(ScriptProgram, ExpectComparesThePrintedText) {
+    ScriptDir dir;
+    const ScriptRun pass = dir.Run("on\nexpect CurrentScreen ScreenMain\nexpect Lamp red\n"
+                                   "expect EditDigits 0,0,0,0,0,0\nexpect Label13 1\n");
+    EXPECT_EQ(0, pass.status);
+    EXPECT_EQ("", pass.out);
+    EXPECT_EQ("", pass.err);
+    const ScriptRun fail = dir.Run("expect EditDigits 0,0,0,0,0\nprint Power\n");
+    EXPECT_EQ(1, fail.status);
+    EXPECT_EQ("", fail.out);
+    EXPECT_EQ("line 1: expected EditDigits=0,0,0,0,0, got 0,0,0,0,0,0\n", fail.err);
+}
+
+// The picture the engine itself presents: the same power cycle run in-process behind a fake
+// window, stopped after `cycles` main-loop cycles.
+std::string EngineFrame(uint32_t slider, int cycles) {
+    ResetProgram();
+    FakeWindow window;
+    window.slider = slider;
+    window.onPump = [&](int pump) {
+        if (cycles > 0 && pump == 80 + cycles) Button2Click();
+    };
+    if (cycles == 0) window.onMainLoopStarting = [] { Button2Click(); };
+    Button1Click();
+    uint8_t frame[LCD_BYTES];
+    std::memcpy(frame, window.presented.data(), LCD_BYTES);
+    return LcdAsText(frame);
+}
+
+TEST(ScriptProgram, LcdPrintsThePicturePresentedLast) {
+    const std::string splash = EngineFrame(2250, 0);
+    const std::string main = EngineFrame(2250, 1);
+    ASSERT_NE(splash, main);
+    ASSERT_NE(BLANK_LCD, splash);
+    ScriptDir dir;
+    const ScriptRun run = dir.Run("lcd\nslider 2250\non\nlcd\ncycle\nlcd\noff\nwait 1s\nlcd\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(BLANK_LCD + splash + main + main, run.out);
+}
+
+// The colour of each block of a shot, pixel by pixel, against the `lcd` text of the same frame.
+// The file is read here, not by Qt, whose file layer would garble names that are not UTF-8.
+void ExpectShotShows(const std::filesystem::path& file, int scale, const std::string& lcd) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), "PNG"))
+        << file;
+    ASSERT_EQ(LCD_WIDTH * scale, image.width());
+    ASSERT_EQ(LCD_HEIGHT * scale, image.height());
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool lit = lcd[(y / scale) * (LCD_WIDTH + 1) + x / scale] == '#';
+            const QRgb expected = 0xFF000000u | (lit ? LCD_LIT_RGB : LCD_UNLIT_RGB);
+            if (image.pixel(x, y) != expected) ++wrong;
+        }
+    EXPECT_EQ(0, wrong) << file;
+}
+
+TEST(ScriptProgram, ShotWritesThePictureAtItsScale) {
+    ScriptDir dir;
+    const ScriptRun run =
+        dir.Run("slider 2250\non\nwait 1s\nlcd\nshot two.png\nshot one.png 1\nshot big.png 16\n");
+    ASSERT_EQ(0, run.status) << run.err;
+    ASSERT_NE(BLANK_LCD, run.out);
+    ExpectShotShows(dir.path / "two.png", 2, run.out);
+    ExpectShotShows(dir.path / "one.png", 1, run.out);
+    ExpectShotShows(dir.path / "big.png", 16, run.out);
+}
+
+// The file name reaches the system as written: no resource paths, no re-encoding.
+TEST(ScriptProgram, ShotWritesExactlyThePathGiven) {
+    for (const std::string name : {":colon.png", "\xff\xfe.png", "sub/inner.png", "no-suffix"}) {
+        ScriptDir dir;
+        std::filesystem::create_directory(dir.path / "sub");
+        const ScriptRun run = dir.Run("shot " + name + "\n");
+        EXPECT_EQ(0, run.status) << name << run.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / name)) << name;
+        ExpectShotShows(dir.path / name, 2, BLANK_LCD);
+    }
+}
+
+// The flight time on the main display's top line: what LcdText8 draws for "00:02" at x 0, y 0.
+TEST(ScriptProgram, TwoMinutesOfFlightShowOnTheTopLine) {
+    LcdClear();
+    LcdText8(0, 0, "00:02", 0, 0);
+    const PixelSet expected = LitPixelsIn(0, 0, 39, 7);
+    ASSERT_FALSE(expected.empty());
+    ScriptDir dir;
+    const ScriptRun run = dir.Run("on\nslider 1000\nwait 240s\nexpect FlightMinutes 2\nlcd\n");
+    ASSERT_EQ(0, run.status) << run.err;
+    PixelSet shown;
+    for (int y = 0; y <= 7; ++y)
+        for (int x = 0; x <= 39; ++x)
+            if (run.out[y * (LCD_WIDTH + 1) + x] == '#') shown.insert({x, y});
+    EXPECT_EQ(expected, shown);
+}
+
+int LitIn(const std::string& lcd, int x0, int y0, int x1, int y1) {
+    int lit = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) lit += lcd[y * (LCD_WIDTH + 1) + x] == '#';
+    return lit;
+}
+
+// During an alarm the readout and the bar blink with BlinkPhase; the rest of the picture stays.
+TEST(ScriptProgram, AlarmBlanksReadoutAndBarInTheDarkPhase) {
+    ScriptDir dir;
+    const ScriptRun dark = dir.Run("on\nslider 2300\nwait 1s\nexpect BlinkPhase 0\nlcd\n");
+    const ScriptRun lit = dir.Run("on\nslider 2300\nwait 1100ms\nexpect BlinkPhase 1\nlcd\n");
+    ASSERT_EQ(0, dark.status) << dark.err;
+    ASSERT_EQ(0, lit.status) << lit.err;
+    EXPECT_EQ(0, LitIn(dark.out, 0, 8, 113, 38));  // row 39 holds the peak marker's tip
+    EXPECT_LT(0, LitIn(lit.out, 0, 8, 113, 38));
+    EXPECT_LT(LitIn(dark.out, 1, 45, 80, 50), LitIn(lit.out, 1, 45, 80, 50));
+    EXPECT_EQ(dark.out.substr(0, 8 * (LCD_WIDTH + 1)), lit.out.substr(0, 8 * (LCD_WIDTH + 1)));
+}
+
+// The README's worked example, run as shown there.
+TEST(ScriptProgram, TheDocumentedExampleRunsAsShown) {
+    ScriptDir dir;
+    const ScriptRun run = dir.RunProgram({TQ5_SOURCE_DIR "/docs/script-example.tq5"}, "");
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("Rpm=45000\nMaxRpm=45000\nCurrentScreen=ScreenMain\nLamp=maroon\n", run.out);
+    EXPECT_EQ("", run.err);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / "rpm.png"));
+}
+
+}  // namespace
