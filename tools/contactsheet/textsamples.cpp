@@ -1,0 +1,103 @@
+// LCD renders of sample texts and of the menu furniture, to check spacing and icons in place.
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "lcd/furniture.h"
+#include "lcd/icons.h"
+#include "lcd/lcd.h"
+#include "lcd/text.h"
+#include "tools/contactsheet/canvas.h"
+#include "tools/contactsheet/sheets.h"
+
+namespace {
+
+constexpr int MARGIN = 16;
+constexpr int LCD_SCALE = 2;
+constexpr int LABEL_SCALE = 2;
+constexpr int PER_ROW = 3;
+constexpr int FRAME_W = LCD_WIDTH * LCD_SCALE;
+constexpr int FRAME_H = LCD_HEIGHT * LCD_SCALE;
+constexpr int PITCH_X = FRAME_W + 24;
+constexpr int PITCH_Y = LabelHeight(LABEL_SCALE) + 4 + FRAME_H + 16;
+
+struct Sample {
+    std::string caption;
+    void (*draw)();
+};
+
+// The main menu's entries: caption words and icon, drawn the way the menu lays them out.
+struct MenuEntry {
+    const char* upper;
+    const char* lower;
+    uint8_t icon;
+};
+constexpr MenuEntry MENU[] = {
+    {"EXIT", "MENU", iconExitMenu},         {"FLIGHT", "LOG", iconFlightLog},
+    {"DISPLAY", "SETUP", iconDisplaySetup}, {"HOBBS", "METER", iconClock},
+    {"RPM", "SETUP", iconSpiral},
+};
+
+template <int Entry> void DrawMenuEntry() {
+    DrawTitleConst(" MAIN MENU ");
+    DrawScrollIndicator(Entry, 5);
+    LcdText8CentredConst(73, 18, MENU[Entry].upper, 1, 0);
+    LcdText8CentredConst(73, 36, MENU[Entry].lower, 1, 0);
+    LcdIcon(MENU[Entry].icon);
+}
+
+// Two value lines, the one at `cursor` selected, its value being changed when `editing` is 1.
+void DrawMenuRows(uint8_t cursor, uint8_t editing) {
+    State.Cursor = cursor;
+    State.Editing = editing;
+    DrawTitleConst(" RPM SETUP ");
+    DrawMenuRowConst(1, "DISP: ", "RPM");
+    DrawMenuRowConst(2, "ALM ON/OFF:", "ON");
+    State.Cursor = 0;
+    State.Editing = 0;
+}
+
+const std::vector<Sample>& Samples() {
+    static const std::vector<Sample> samples = {
+        {"Title", [] { DrawTitleConst(" MAIN MENU "); }},
+        {"8x8 plain, inverse",
+         [] {
+             LcdText8CentredConst(57, 20, "USE { } OR ~", 0, 0);
+             LcdText8CentredConst(57, 36, "USE { } OR ~", 0, 1);
+         }},
+        {"8x8 double height", [] { LcdText8CentredConst(57, 20, "KARVELONTECH", 1, 0); }},
+        {"Big text at 6,8", [] { LcdBigText(6, 8, " 75%"); }},
+        {"Small plain, inverse",
+         [] {
+             LcdTextSmallCentredConst(57, 20, "SmallFont 0123456789", 100);
+             LcdTextSmallCentredConst(57, 36, "Ohm } Up Down", 0);
+         }},
+        {"Menu rows: browse", [] { DrawMenuRows(1, 0); }},
+        {"Menu rows: edit", [] { DrawMenuRows(2, 1); }},
+        {"Main menu 0", DrawMenuEntry<0>},
+        {"Main menu 1", DrawMenuEntry<1>},
+        {"Main menu 2", DrawMenuEntry<2>},
+        {"Main menu 3", DrawMenuEntry<3>},
+        {"Main menu 4", DrawMenuEntry<4>},
+        {"Icon 3: pages 1-4", [] { LcdIcon(iconQuestion); }},
+        {"Icon 5: pages 2-5", [] { LcdIcon(iconExclamation); }},
+    };
+    return samples;
+}
+
+} // namespace
+
+bool WriteTextSamples(const char* path) {
+    const auto& samples = Samples();
+    const int rows = (static_cast<int>(samples.size()) + PER_ROW - 1) / PER_ROW;
+    Canvas canvas(2 * MARGIN + PER_ROW * PITCH_X - 24, 2 * MARGIN + rows * PITCH_Y);
+    for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
+        const int x = MARGIN + (i % PER_ROW) * PITCH_X, y = MARGIN + (i / PER_ROW) * PITCH_Y;
+        canvas.Label(x, y, samples[i].caption, LABEL_SCALE);
+        LcdClear();
+        samples[i].draw();
+        canvas.Lcd(x, y + LabelHeight(LABEL_SCALE) + 4, LCD_SCALE);
+    }
+    LcdClear();
+    return canvas.Save(path);
+}
