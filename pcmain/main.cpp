@@ -1,6 +1,10 @@
-// Program start. The window is not built yet.
-#include <cstdio>
-int main() {
-    std::fprintf(stderr, "tq5: the simulator window is not built yet\n");
-    return 1;
+// Program start: the application, then Form1 with the face picture compiled into the program.
+#include <QApplication>
+
+#include "pcmain/qt/startup.h"
+#include "shell/qt/facepicture.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return RunForm1(FaceJpeg, FaceJpegSize);
 }

@@ -1,0 +1,148 @@
+// Form1: its handlers and its side of the seam. The instrument logic runs in the engine; the
+// window only hands it clicks, ticks and the slider, and shows what it is given.
+#include "pcmain/qt/form1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+
+#include "pcmain/engine/powercycle.h"
+#include "pcmain/qt/form1layout.h"
+#include "shell/engine/timebase.h"
+#include "shell/qt/colours.h"
+#include "shell/qt/facepicture.h"
+#include "shell/qt/hotspot.h"
+#include "shell/qt/imagebox.h"
+#include "shell/qt/presenter.h"
+#include "shell/qt/shape.h"
+#include "ui/screen.h"
+
+Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
+    const QImage face = DecodeJpeg(faceJpeg, faceJpegSize);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Cirrovane Zenthar TQ-5"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(form1::CLIENT);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Nimbus Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(form1::FONT_PIXELS);
+    setFont(font);
+    CreateFaceControls(face);
+    CreateSideControls();
+    CreateTimers();
+    SetTabOrder();
+    ConnectHandlers();
+    PlaceWindow();
+    Timer1->start();
+    Timer2->start();
+    ShellWindow = this;
+}
+
+Form1::~Form1() {
+    if (ShellWindow == this) ShellWindow = nullptr;
+}
+
+void Form1::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, &Form1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Form1::Button2Click);
+    connect(Image5, &HotSpot::clicked, this, &Form1::Image5Click);
+    connect(Button3, &QPushButton::clicked, this, &Form1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &Form1::Button4Click);
+    connect(Image3, &HotSpot::clicked, this, &Form1::Image3Click);
+    connect(Image6, &HotSpot::clicked, this, &Form1::Image6Click);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
+}
+
+void Form1::PlaceWindow() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// "ON" runs the whole power cycle from here; a second "ON" inside it only asks for a restart.
+void Form1::Button1Click() {
+    ::Button1Click();
+    if (closing_ && !PowerCycleActive()) QCoreApplication::quit();
+}
+
+void Form1::Button2Click() {
+    ::Button2Click();
+}
+void Form1::Image5Click() {
+    DeliverKey(keyPush);
+}
+void Form1::Button3Click() {
+    DeliverKey(keyClockwise);
+}
+void Form1::Button4Click() {
+    DeliverKey(keyAntiClockwise);
+}
+void Form1::Image3Click() {
+    DeliverKey(keyF1);
+}
+void Form1::Image6Click() {
+    DeliverKey(keyF2);
+}
+void Form1::Timer1Timer() {
+    ::Timer1Timer();
+}
+void Form1::Timer2Timer() {
+    ::Timer2Timer();
+}
+
+// Closing while the instrument is on ends its splash or loop after the current frame or cycle;
+// the "ON" handler then quits. When it is off, the window simply closes and the program ends.
+void Form1::closeEvent(QCloseEvent* event) {
+    if (PowerCycleActive()) {
+        RequestClose();
+        closing_ = true;
+    }
+    event->accept();
+}
+
+uint32_t Form1::SliderPosition() {
+    return static_cast<uint32_t>(TrackBar1->value());
+}
+
+void AutoSize(QLabel* label) {
+    label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->height());
+}
+
+void Form1::SetLabel13(const char* caption) {
+    Label13->setText(QString::fromLatin1(caption));
+    AutoSize(Label13);
+}
+
+void Form1::SetLamp(Lamp colour) {
+    Shape1->SetBrushColour(QColor::fromRgb(colour == Lamp::red ? clRed : clMaroon));
+}
+
+bool Form1::KeyFastChecked() {
+    return CheckBox3->isChecked();
+}
+void Form1::HideLcdImage() {
+    Image1->hide();
+}
+void Form1::ShowLcdImage() {
+    Image1->show();
+}
+
+void Form1::PresentLcd() {
+    ::PresentLcd(Image1->Picture());
+    Image1->update();
+}
+
+void Form1::PumpMessages() {
+    ::PumpMessages();
+}

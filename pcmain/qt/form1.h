@@ -1,0 +1,85 @@
+// The simulator's one window: the face picture with its overlays, the controls beside it, the two
+// timers, and the window side of the seam the power cycle talks through.
+#pragma once
+#include <QWidget>
+#include <cstddef>
+
+#include "shell/engine/window.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QTimer;
+class HotSpot;
+class ImageBox;
+class Shape;
+
+// Labels size themselves to their caption, as auto-sized labels do: the table's widths are those
+// of MS Sans Serif, and a caption in the font used here must not be cut off. The left edge and the
+// height stay.
+void AutoSize(QLabel* label);
+
+class Form1 : public QWidget, public WindowSeam {
+    Q_OBJECT
+  public:
+    // Decodes the face picture first; a damaged one throws FacePictureError before anything exists.
+    Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize);
+    ~Form1() override;
+
+    // The controls, back to front.
+    ImageBox* Image2;
+    QLabel* Label13;
+    Shape* Shape1;
+    HotSpot* Image3;
+    HotSpot* Image5;
+    HotSpot* Image6;
+    QLabel* Label1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QSlider* TrackBar1;
+    QStatusBar* StatusBar1;
+    QFrame* Panel1;
+    ImageBox* Image1;
+    QCheckBox* CheckBox3;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QTimer* Timer1;
+    QTimer* Timer2;
+
+    // The handlers.
+    void Button1Click();
+    void Button2Click();
+    void Image5Click();
+    void Button3Click();
+    void Button4Click();
+    void Image3Click();
+    void Image6Click();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // WindowSeam.
+    uint32_t SliderPosition() override;
+    void SetLabel13(const char* caption) override;
+    void SetLamp(Lamp colour) override;
+    bool KeyFastChecked() override;
+    void HideLcdImage() override;
+    void ShowLcdImage() override;
+    void PresentLcd() override;
+    void PumpMessages() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateFaceControls(const QImage& face);
+    void CreateSideControls();
+    void CreateTimers();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void PlaceWindow();
+
+    bool closing_ = false; // closed while the instrument was on: quit once its loop has ended
+};

@@ -1,0 +1,17 @@
+// Image control: the paint event only reads the picture.
+#include "shell/qt/imagebox.h"
+
+#include <QPainter>
+
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
+
+void ImageBox::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent* /*event*/) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}

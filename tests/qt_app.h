@@ -1,0 +1,82 @@
+// Widget-test support: one application for the test program, a fresh Form1 at program start,
+// mouse clicks, and waiting on the event loop with a bound.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "pcmain/qt/form1.h"
+#include "shell/qt/facepicture.h"
+#include "tests/support/fakewindow.h"
+
+// The test program's one application, created by the first test that needs it and destroyed
+// after the last one, before exit: Qt's own globals must outlive it.
+class TestApplicationEnvironment : public ::testing::Environment {
+  public:
+    static QApplication& Get() {
+        if (!app) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QApplication>(argc, argv);
+        }
+        return *app;
+    }
+    void TearDown() override { app.reset(); }
+
+  private:
+    static inline int argc = 1;
+    static inline char name[] = "qt_test";
+    static inline char* argv[] = {name, nullptr};
+    static inline std::unique_ptr<QApplication> app;
+};
+
+inline ::testing::Environment* const testApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TestApplicationEnvironment);
+
+inline QApplication& TestApplication() {
+    return TestApplicationEnvironment::Get();
+}
+
+// Program start again, and the window as the program creates it, shown.
+inline std::unique_ptr<Form1> StartForm1() {
+    TestApplication();
+    ResetProgram();
+    auto form = std::make_unique<Form1>(FaceJpeg, FaceJpegSize);
+    form->show();
+    return form;
+}
+
+// A left-button press and release at pos, delivered to the widget as the window system would.
+inline void Click(QWidget* widget, QPoint pos) {
+    const QPointF local(pos);
+    const QPointF global(widget->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+inline void Click(QWidget* widget) {
+    Click(widget, widget->rect().center());
+}
+
+// Handles events until the condition holds or the time is up; true when it holds.
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
+    QTimer wakeUp; // so that waiting for more events never waits long
+    wakeUp.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}

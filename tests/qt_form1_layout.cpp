@@ -1,0 +1,194 @@
+// Form1 as created: window settings, and every control's place, caption and settings.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "shell/qt/hotspot.h"
+#include "shell/qt/imagebox.h"
+#include "shell/qt/shape.h"
+#include "tests/qt_app.h"
+
+namespace {
+
+struct Control {
+    const char* name;
+    QRect place;         // for a label, the width is the width of its caption in the window's font
+    const char* caption; // nullptr: the control has none
+};
+
+// Back to front, as the window stacks them.
+const Control CONTROLS[] = {
+    {"Image2", {0, 0, 310, 310}, nullptr},
+    {"Label13", {385, 16, 6, 13}, "0"},
+    {"Shape1", {144, 16, 24, 24}, nullptr},
+    {"Image3", {66, 235, 49, 49}, nullptr},
+    {"Image5", {131, 247, 49, 49}, nullptr},
+    {"Image6", {195, 234, 49, 49}, nullptr},
+    {"Label1", {344, 16, 31, 13}, "Pulses"},
+    {"Button1", {24, 328, 129, 49}, "ON"},
+    {"Button2", {176, 328, 137, 49}, "OFF"},
+    {"TrackBar1", {416, 8, 201, 33}, nullptr},
+    {"StatusBar1", {0, 385, 621, 19}, nullptr},
+    {"Panel1", {39, 92, 231, 135}, nullptr},
+    {"CheckBox3", {344, 48, 97, 17}, "KeyFast"},
+    {"Button3", {1, 284, 61, 25}, "Clockwise"},
+    {"Button4", {236, 285, 75, 25}, "AntiClockwise"},
+};
+
+QString Caption(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    return {};
+}
+
+class Form1Layout : public ::testing::Test {
+  protected:
+    std::unique_ptr<Form1> form = StartForm1();
+};
+
+TEST_F(Form1Layout, WindowIsFixedCentredAndCaptioned) {
+    EXPECT_EQ(form->windowTitle(), "Cirrovane Zenthar TQ-5");
+    EXPECT_EQ(form->size(), QSize(621, 404));
+    EXPECT_EQ(form->minimumSize(), QSize(621, 404));
+    EXPECT_EQ(form->maximumSize(), QSize(621, 404));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    // Centred on the screen, give or take the window frame the window system adds.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize frame = form->frameGeometry().size() - form->size();
+    EXPECT_LE(std::abs(form->geometry().center().x() - screen.center().x()), frame.width() + 1);
+    EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), frame.height() + 1);
+}
+
+TEST_F(Form1Layout, CaptionsUseAnElevenPixelSansSerif) {
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(form->font().styleHint(), QFont::SansSerif);
+    EXPECT_EQ(form->Button4->font().pixelSize(), 11); // the controls inherit it
+    EXPECT_FALSE(QFontInfo(form->font()).fixedPitch());
+}
+
+TEST_F(Form1Layout, EveryControlAtItsPlaceWithItsCaption) {
+    for (const Control& c : CONTROLS) {
+        SCOPED_TRACE(c.name);
+        auto* w = form->findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(w, nullptr);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->pos(), c.place.topLeft());
+            EXPECT_EQ(label->height(), c.place.height());
+            EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        } else {
+            EXPECT_EQ(w->geometry(), c.place);
+        }
+        if (c.caption) {
+            EXPECT_EQ(Caption(w), c.caption);
+        }
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
+TEST_F(Form1Layout, ControlsAreStackedBackToFront) {
+    QStringList order;
+    for (QObject* child : form->children())
+        if (child->isWidgetType()) order << child->objectName();
+    QStringList expected;
+    for (const Control& c : CONTROLS) expected << c.name;
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(Form1Layout, HotSpotsAreTransparentAndLieOverTheFaceControls) {
+    struct Spot {
+        HotSpot* spot;
+        QPoint feature; // the centre of the face's control under it
+    };
+    for (const Spot& s : {Spot{form->Image3, {90, 259}}, Spot{form->Image5, {155, 271}},
+                          Spot{form->Image6, {219, 258}}}) {
+        SCOPED_TRACE(s.spot->objectName().toStdString());
+        EXPECT_EQ(form->childAt(s.feature), s.spot);
+        EXPECT_FALSE(s.spot->autoFillBackground());
+        // The window shows the face picture where the hot spot lies.
+        const QImage look = form->grab(s.spot->geometry()).toImage();
+        const QImage behind = form->Image2->Picture().copy(s.spot->geometry());
+        EXPECT_TRUE(look.convertToFormat(QImage::Format_RGB32) == behind);
+    }
+}
+
+TEST_F(Form1Layout, FacePictureIsShownAtItsOwnSize) {
+    EXPECT_EQ(form->Image2->Picture().size(), QSize(310, 310));
+    EXPECT_EQ(form->Image2->size(), form->Image2->Picture().size());
+}
+
+TEST_F(Form1Layout, LampIsARedCircleOverTheLed) {
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(255, 0, 0));
+    const QImage lamp = form->Shape1->grab().toImage();
+    EXPECT_EQ(lamp.pixelColor(12, 12), QColor(255, 0, 0));
+    EXPECT_LT(lamp.pixelColor(12, 0).value(), 64);       // the black outline at the top
+    EXPECT_NE(lamp.pixelColor(0, 0), QColor(255, 0, 0)); // a circle: the corners are not filled
+}
+
+TEST_F(Form1Layout, PanelHasARaisedBevelAndHoldsTheEmptyLcdImage) {
+    EXPECT_EQ(form->Panel1->frameShape(), QFrame::Panel);
+    EXPECT_EQ(form->Panel1->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(form->Panel1->lineWidth(), 1);
+    EXPECT_EQ(form->Panel1->contentsRect(), QRect(1, 1, 229, 133));
+    EXPECT_TRUE(form->Panel1->autoFillBackground());
+    EXPECT_EQ(form->Image1->parentWidget(), form->Panel1);
+    EXPECT_EQ(form->Image1->geometry(), QRect(1, 1, 229, 133));
+    EXPECT_TRUE(form->Image1->Picture().isNull());
+    // With no picture, the panel's colour fills the LCD window.
+    const QImage panel = form->Panel1->grab().toImage();
+    const QColor fill = form->Panel1->palette().color(QPalette::Window);
+    for (QPoint p : {QPoint(1, 1), QPoint(115, 67), QPoint(229, 133)})
+        EXPECT_EQ(panel.pixelColor(p), fill) << p.x() << "," << p.y();
+}
+
+TEST_F(Form1Layout, SliderCheckBoxAndStatusBarSettings) {
+    EXPECT_EQ(form->TrackBar1->orientation(), Qt::Horizontal);
+    EXPECT_EQ(form->TrackBar1->minimum(), 0);
+    EXPECT_EQ(form->TrackBar1->maximum(), 20000);
+    EXPECT_EQ(form->TrackBar1->value(), 1);
+    EXPECT_EQ(form->TrackBar1->tickInterval(), 100);
+    EXPECT_EQ(form->TrackBar1->tickPosition(), QSlider::NoTicks);
+    EXPECT_FALSE(form->CheckBox3->isChecked());
+    EXPECT_FALSE(form->StatusBar1->isSizeGripEnabled());
+    EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty());
+}
+
+TEST_F(Form1Layout, TabOrderFollowsTheTable) {
+    const QList<QWidget*> expected = {form->Button1,   form->Button2, form->TrackBar1,
+                                      form->CheckBox3, form->Button3, form->Button4};
+    QList<QWidget*> order;
+    QWidget* w = form->Button1;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) order << w;
+        w = w->nextInFocusChain();
+    } while (w != form->Button1);
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(Form1Layout, TimersRunFromCreation) {
+    EXPECT_EQ(form->Timer1->objectName(), "Timer1");
+    EXPECT_EQ(form->Timer1->interval(), 100);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer2->objectName(), "Timer2");
+    EXPECT_EQ(form->Timer2->interval(), 500);
+    EXPECT_TRUE(form->Timer2->isActive());
+}
+
+TEST_F(Form1Layout, FormIsTheShellWindowWhileItExists) {
+    EXPECT_EQ(ShellWindow, form.get());
+    form.reset();
+    EXPECT_EQ(ShellWindow, nullptr);
+}
+
+} // namespace

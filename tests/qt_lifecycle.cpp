@@ -1,0 +1,231 @@
+// The power cycle as the window delivers it: the first look, the splash painted in view and the
+// loop's frames painted hidden, "OFF" in the splash forgotten, "ON" restarting without nesting,
+// and closing the window ending the program.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include "core/state.h"
+#include "pcmain/engine/powercycle.h"
+#include "pcmain/qt/startup.h"
+#include "shell/qt/colours.h"
+#include "shell/qt/imagebox.h"
+#include "shell/qt/shape.h"
+#include "tests/qt_app.h"
+#include "ui/screens.h"
+
+namespace {
+
+constexpr int SPLASH_FRAMES = 80;
+constexpr int WATCHDOG_MS = 20000;
+
+// Form1 that notes, for every frame it is asked to paint, whether the LCD image was in view.
+class RecordingForm1 : public Form1 {
+  public:
+    RecordingForm1() : Form1(FaceJpeg, FaceJpegSize) {}
+    std::vector<bool> shownWhenPainted;
+    void PresentLcd() override {
+        shownWhenPainted.push_back(!Image1->isHidden());
+        Form1::PresentLcd();
+    }
+    int Frames() const { return static_cast<int>(shownWhenPainted.size()); }
+    // Main-loop cycles painted since frame `from`: the ones painted with the image hidden.
+    int CyclesSince(int from = 0) const {
+        return static_cast<int>(
+            std::count(shownWhenPainted.begin() + from, shownWhenPainted.end(), false));
+    }
+};
+
+class PowerCycle : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestApplication();
+        ResetProgram();
+        form = std::make_unique<RecordingForm1>();
+        form->show();
+    }
+
+    // Clicks "ON"; `step` runs in every PumpMessages, from the window's event handling, that is
+    // between frames and cycles. Returns when Button1Click does.
+    void RunOn(const std::function<void()>& step) {
+        QTimer script;
+        QObject::connect(&script, &QTimer::timeout, step);
+        script.start(0);
+        QTimer watchdog; // a cycle that never ends fails the test instead of hanging it
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            timedOut = true;
+            RequestClose();
+        });
+        watchdog.start(WATCHDOG_MS);
+        Click(form->Button1);
+        ASSERT_FALSE(timedOut) << "the power cycle did not end";
+        EXPECT_FALSE(PowerCycleActive());
+    }
+
+    std::unique_ptr<RecordingForm1> form;
+    bool timedOut = false;
+};
+
+TEST_F(PowerCycle, BeforeTheFirstOnTheLampIsRedAndTheLcdWindowEmpty) {
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(255, 0, 0));
+    EXPECT_TRUE(form->Image1->Picture().isNull());
+    EXPECT_EQ(form->Label13->text(), "0");
+    EXPECT_EQ(form->TrackBar1->value(), 1);
+    EXPECT_EQ(State.CurrentScreen, nullptr);
+    EXPECT_FALSE(PowerCycleActive());
+}
+
+TEST_F(PowerCycle, SplashIsPaintedInViewAndTheLoopWithTheImageHidden) {
+    RunOn([this] {
+        if (form->CyclesSince() >= 5) Click(form->Button2);
+    });
+    ASSERT_GE(form->Frames(), SPLASH_FRAMES + 5);
+    for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(form->shownWhenPainted[i]) << i;
+    for (int i = SPLASH_FRAMES; i < form->Frames(); ++i)
+        EXPECT_FALSE(form->shownWhenPainted[i]) << i;
+    EXPECT_TRUE(form->Image1->isVisible());                    // shown again after each cycle
+    EXPECT_EQ(form->Label13->text(), "1");                     // the slider was sampled
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0)); // no alarm: maroon
+    EXPECT_EQ(State.CurrentScreen, ScreenMain);
+}
+
+TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {
+    int offInFrame = -1;
+    RunOn([&] {
+        if (offInFrame < 0) {
+            offInFrame = form->Frames();
+            Click(form->Button2);
+        } else if (form->CyclesSince() >= 3) {
+            Click(form->Button2);
+        }
+    });
+    EXPECT_LT(offInFrame, SPLASH_FRAMES);
+    EXPECT_GE(form->CyclesSince(), 3); // the main loop ran after all
+}
+
+TEST_F(PowerCycle, OnWhileRunningRestartsWithoutASecondLoop) {
+    int restartFrom = -1;
+    bool nestedOnReturned = false;
+    int offClicks = 0;
+    RunOn([&] {
+        if (restartFrom < 0 && form->CyclesSince() >= 3) {
+            State.Contrast = 99; // a setting changed in use; power-on restores the factory 37
+            restartFrom = form->Frames();
+            Click(form->Button1);
+            nestedOnReturned = PowerCycleActive(); // came straight back: only a request
+        } else if (restartFrom >= 0 && form->CyclesSince(restartFrom) >= 3) {
+            ++offClicks;
+            Click(form->Button2);
+        }
+    });
+    EXPECT_TRUE(nestedOnReturned);
+    EXPECT_EQ(offClicks, 1); // one "OFF" ended the one power cycle
+    EXPECT_EQ(State.Contrast, 37);
+    // The splash played again from its first frame, in view, right after the interrupted cycle.
+    ASSERT_GE(form->Frames(), restartFrom + SPLASH_FRAMES);
+    for (int i = restartFrom; i < restartFrom + SPLASH_FRAMES; ++i)
+        EXPECT_TRUE(form->shownWhenPainted[i]) << i;
+}
+
+TEST_F(PowerCycle, TimersKeepTickingInsideTheLoop) {
+    uint8_t ticksAtStart = 0;
+    bool started = false;
+    RunOn([&] {
+        if (!started && form->CyclesSince() >= 1) {
+            started = true;
+            ticksAtStart = State.SecondTicks;
+        } else if (started && State.SecondTicks != ticksAtStart) {
+            Click(form->Button2);
+        }
+    });
+    EXPECT_TRUE(started);
+}
+
+TEST_F(PowerCycle, KeyFastSetsTheKeyStepFromTheNextCycle) {
+    int checkedAt = -1;
+    RunOn([&] {
+        if (checkedAt < 0 && form->CyclesSince() >= 1) {
+            EXPECT_EQ(State.KeyStep, 1);
+            Click(form->CheckBox3);
+            checkedAt = form->Frames();
+        } else if (checkedAt >= 0 && form->CyclesSince(checkedAt) >= 1) {
+            Click(form->Button2);
+        }
+    });
+    EXPECT_EQ(State.KeyStep, 10);
+}
+
+TEST_F(PowerCycle, ClosingTheWindowEndsTheLoopAfterItsCycle) {
+    int closedAt = -1;
+    RunOn([&] {
+        if (closedAt < 0 && form->CyclesSince() >= 3) {
+            closedAt = form->Frames();
+            form->close();
+        }
+    });
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Frames(), closedAt); // no cycle started after the close
+}
+
+// The whole program: the application's event loop, "ON", then the window closed.
+struct CloseCase {
+    const char* name;
+    bool pressOn;
+    int closeAfterTicks; // with "ON": closed at this script tick inside the main loop
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProgramClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ProgramClose, ProgramEndsWithExitCodeZero) {
+    TestApplication();
+    ResetProgram();
+    const CloseCase c = GetParam();
+    bool onReturned = false;
+    int ticks = 0;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        Form1* form = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form1*>(w)) form = f;
+        if (!form || !form->isVisible()) return;
+        script.setInterval(2);
+        if (!c.pressOn) {
+            form->close();
+            return;
+        }
+        if (!PowerCycleActive() && !onReturned) {
+            form->Button1->click(); // runs the power cycle; back here once it has ended
+            onReturned = true;
+            return;
+        }
+        if (State.CurrentScreen == ScreenMain && ++ticks >= c.closeAfterTicks) form->close();
+    });
+    script.start(0);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        RequestClose();
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(WATCHDOG_MS);
+    EXPECT_EQ(RunForm1(FaceJpeg, FaceJpegSize), 0);
+    EXPECT_EQ(onReturned, c.pressOn);
+    EXPECT_EQ(State.CurrentScreen == ScreenMain, c.pressOn); // the main loop had started
+    EXPECT_FALSE(PowerCycleActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ProgramClose,
+                         ::testing::Values(CloseCase{"WhileOff", false, 0},
+                                           CloseCase{"InTheMainLoop", true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
