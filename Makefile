@@ -35,8 +35,6 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	  ctest --output-on-failure -j $(JOBS)
 
 run: deps build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "tq5: no display available (DISPLAY is not set)" >&2; exit 1; fi
 	./$(BUILD)/bin/tq5
 
 clean:

@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing. The X server
+# tools serve only the real-window test, which is skipped where they cannot be had.
 set -u
-packages=(g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xdotool x11-apps imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=""; elif command -v sudo >/dev/null; then sudo="sudo -n"; else sudo="none"; fi
-if [ "$sudo" != "none" ] && $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null \
-   && $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null >/dev/null; then
-  exit 0
+required=(g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
+          libbenchmark-dev)
+optional=(xvfb xdotool x11-apps imagemagick)
+
+missing_of() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+install() {
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; elif command -v sudo >/dev/null; then sudo="sudo -n";
+  else return 1; fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null >/dev/null 2>&1 || true
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@" </dev/null >/dev/null
+}
+
+mapfile -t missing < <(missing_of "${required[@]}")
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if ! install "${missing[@]}"; then
+    mapfile -t missing < <(missing_of "${required[@]}")
+    echo "tq5: cannot install the missing packages: ${missing[*]} (install them with apt-get as root)" >&2
+    exit 1
+  fi
 fi
-echo "tq5: cannot install the missing packages: ${missing[*]} (install them with apt-get as root)" >&2
-exit 1
+mapfile -t missing < <(missing_of "${optional[@]}")
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  install "${missing[@]}" || echo "tq5: cannot install ${missing[*]}: the real-window test will be skipped" >&2
+fi
+exit 0
