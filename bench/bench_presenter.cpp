@@ -56,4 +56,4 @@ void BM_PresentLcdPerPixelSetPixelColor(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentLcdPerPixelSetPixelColor);
 
-} // namespace
+}  // namespace

@@ -1,4 +1,4 @@
-// Flight detection, the flight timer and the landing countdown, advanced once per instrument second.
+// Flight detection, flight timer and landing countdown, advanced once per instrument second.
 #pragma once
 
 void AdvanceFlightClock();

@@ -13,18 +13,30 @@ void Report(Hook hook) {
 
 const char* HookName(Hook hook) {
     static constexpr const char* names[] = {
-        "StoreSettings", "StoreHobbs",   "StoreFlightRecord", "EraseFlightLog", "StoreMaxRpm",
-        "ApplyContrast", "BacklightOn",  "BacklightOff",      "AlarmOutputOn",  "AlarmOutputOff",
+        "StoreSettings", "StoreHobbs",  "StoreFlightRecord", "EraseFlightLog", "StoreMaxRpm",
+        "ApplyContrast", "BacklightOn", "BacklightOff",      "AlarmOutputOn",  "AlarmOutputOff",
     };
     return names[static_cast<uint8_t>(hook)];
 }
 
-void StoreSettings() { Report(Hook::StoreSettings); }
-void StoreHobbs() { Report(Hook::StoreHobbs); }
-void StoreFlightRecord() { Report(Hook::StoreFlightRecord); }
-void EraseFlightLog() { Report(Hook::EraseFlightLog); }
-void StoreMaxRpm() { Report(Hook::StoreMaxRpm); }
-void ApplyContrast() { Report(Hook::ApplyContrast); }
+void StoreSettings() {
+    Report(Hook::StoreSettings);
+}
+void StoreHobbs() {
+    Report(Hook::StoreHobbs);
+}
+void StoreFlightRecord() {
+    Report(Hook::StoreFlightRecord);
+}
+void EraseFlightLog() {
+    Report(Hook::EraseFlightLog);
+}
+void StoreMaxRpm() {
+    Report(Hook::StoreMaxRpm);
+}
+void ApplyContrast() {
+    Report(Hook::ApplyContrast);
+}
 void BacklightOn() {
     State.Backlight = 1;
     Report(Hook::BacklightOn);
@@ -33,5 +45,9 @@ void BacklightOff() {
     State.Backlight = 0;
     Report(Hook::BacklightOff);
 }
-void AlarmOutputOn() { Report(Hook::AlarmOutputOn); }
-void AlarmOutputOff() { Report(Hook::AlarmOutputOff); }
+void AlarmOutputOn() {
+    Report(Hook::AlarmOutputOn);
+}
+void AlarmOutputOff() {
+    Report(Hook::AlarmOutputOff);
+}

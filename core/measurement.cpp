@@ -12,7 +12,9 @@ constexpr uint32_t PULSE_TIMEOUT_LIMIT = 45000;
 
 // Where a pulse time-out reading would come from. The pulse input supplies none, so the
 // time-out check never fires; a shell that can time its pulses returns true and the reading.
-bool PulseTimeoutReading(uint32_t& /*reading*/) { return false; }
+bool PulseTimeoutReading(uint32_t& /*reading*/) {
+    return false;
+}
 
 uint32_t PeriodRpm() {
     if (State.PulsePeriod == 0) return 0;
@@ -26,7 +28,9 @@ uint32_t PeriodRpm() {
 }
 
 // 12000 = 60 s x 2 windows per second x 100 for the hundredths of PulsesPerRev100.
-uint32_t PulseCountRpm() { return (State.LastWindowPulses * 12000u) / State.PulsesPerRev100; }
+uint32_t PulseCountRpm() {
+    return (State.LastWindowPulses * 12000u) / State.PulsesPerRev100;
+}
 
 }  // namespace
 

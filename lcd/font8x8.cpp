@@ -929,4 +929,4 @@ constexpr std::array<uint8_t, FONT8X8_COUNT * 8> Pack() {
 
 }  // namespace
 
-constinit const std::array<uint8_t, FONT8X8_COUNT * 8> Font8x8 = Pack();
+constinit const std::array<uint8_t, FONT8X8_COUNT* 8> Font8x8 = Pack();

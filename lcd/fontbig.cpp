@@ -525,4 +525,4 @@ constexpr std::array<uint8_t, BIGDIGIT_COUNT * BIGDIGIT_BYTES> Build() {
 
 }  // namespace
 
-constinit const std::array<uint8_t, BIGDIGIT_COUNT * BIGDIGIT_BYTES> BigDigitFont = Build();
+constinit const std::array<uint8_t, BIGDIGIT_COUNT* BIGDIGIT_BYTES> BigDigitFont = Build();

@@ -820,4 +820,4 @@ constexpr std::array<uint8_t, SMALLFONT_COUNT * kColumns> Build() {
 
 }  // namespace
 
-constinit const std::array<uint8_t, SMALLFONT_COUNT * 5> SmallFont = Build();
+constinit const std::array<uint8_t, SMALLFONT_COUNT* 5> SmallFont = Build();

@@ -12,14 +12,14 @@ namespace {
 
 constexpr uint8_t TITLE_CENTRE = 57;
 constexpr int32_t TITLE_RULE_ROW = 4;
-constexpr int32_t TITLE_RULE_END = 118; // past the right edge: the extra points are dropped
+constexpr int32_t TITLE_RULE_END = 118;  // past the right edge: the extra points are dropped
 constexpr uint8_t TITLE_BAND_LAST_ROW = 7;
 
 constexpr int32_t SCROLL_TRACK_X = 111;
 constexpr int32_t SCROLL_TOP = 8;
 constexpr int32_t SCROLL_BOTTOM = 63;
 constexpr uint8_t SCROLL_THUMB_LEFT = 109;
-constexpr uint8_t SCROLL_THUMB_END = 114; // LcdFillRect leaves this column out
+constexpr uint8_t SCROLL_THUMB_END = 114;  // LcdFillRect leaves this column out
 constexpr float SCROLL_SPAN = 56.0f;
 
 constexpr uint8_t MENU_VISIBLE_LINES = 7;
@@ -55,7 +55,7 @@ uint8_t FirstShownLine() {
     return static_cast<uint8_t>(State.Cursor - (MENU_VISIBLE_LINES - 1));
 }
 
-} // namespace
+}  // namespace
 
 void DrawTitle(const char* text) {
     const uint8_t n = TextLength(text);
@@ -72,7 +72,7 @@ void DrawTitleConst(const char* text) {
 }
 
 void DrawRowText(uint8_t x, uint8_t y, const char* text, uint8_t inverse) {
-    if (y <= TITLE_BAND_LAST_ROW) return; // a row never overwrites the title band
+    if (y <= TITLE_BAND_LAST_ROW) return;  // a row never overwrites the title band
     LcdText8(x, y, text, 0, inverse);
 }
 
@@ -97,7 +97,7 @@ void DrawMenuRowConst(uint8_t line, const char* label, const char* value) {
 
 // Single precision on purpose: the thumb rows follow the float roundings, not exact fractions.
 void DrawScrollIndicator(uint8_t index, uint8_t count) {
-    if (count == 0) return; // no entries, no indicator (and no division by zero)
+    if (count == 0) return;  // no entries, no indicator (and no division by zero)
     LcdLine(SCROLL_TRACK_X, SCROLL_TOP, SCROLL_TRACK_X, SCROLL_BOTTOM, pxSet);
     const float step = SCROLL_SPAN / static_cast<float>(count);
     const float top = static_cast<float>(index) * step + static_cast<float>(SCROLL_TOP);

@@ -326,7 +326,7 @@ constexpr std::array<uint8_t, 1024> PackSheet() {
     return sheet;
 }
 
-} // namespace
+}  // namespace
 
 // constinit: a malformed picture stops the build instead of surfacing at run time.
 constinit const std::array<uint8_t, 1024> IconSheet = PackSheet();

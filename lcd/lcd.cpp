@@ -1,4 +1,4 @@
-// Display memory and primitives: every point goes through LcdPutPixel, which drops what lies outside.
+// Display memory and primitives; every point goes through LcdPutPixel, which drops outside ones.
 #include "lcd/lcd.h"
 
 #include <cstring>
@@ -6,12 +6,20 @@
 uint8_t LcdBuffer[LCD_BYTES];
 
 namespace {
-bool Outside(uint8_t x, uint8_t y) { return x >= LCD_WIDTH || y >= LCD_HEIGHT; }
-uint8_t& ByteOf(uint8_t x, uint8_t y) { return LcdBuffer[(y / 8) * LCD_WIDTH + x]; }
-int32_t AbsInt(int32_t v) { return v < 0 ? -v : v; }
+bool Outside(uint8_t x, uint8_t y) {
+    return x >= LCD_WIDTH || y >= LCD_HEIGHT;
+}
+uint8_t& ByteOf(uint8_t x, uint8_t y) {
+    return LcdBuffer[(y / 8) * LCD_WIDTH + x];
+}
+int32_t AbsInt(int32_t v) {
+    return v < 0 ? -v : v;
+}
 }  // namespace
 
-void LcdClear() { std::memset(LcdBuffer, 0, sizeof LcdBuffer); }
+void LcdClear() {
+    std::memset(LcdBuffer, 0, sizeof LcdBuffer);
+}
 
 uint8_t LcdGetPixel(uint8_t x, uint8_t y) {
     if (Outside(x, y)) return 0;
@@ -23,13 +31,20 @@ void LcdPutPixel(uint8_t x, uint8_t y, uint8_t mode) {
     uint8_t& b = ByteOf(x, y);
     const uint8_t m = PixelMask[y % 8];
     switch (mode) {
-    case pxClear: b &= static_cast<uint8_t>(~m); break;
-    case pxSet: b |= m; break;
-    case pxToggle:
-        if (LcdGetPixel(x, y)) b &= static_cast<uint8_t>(~m);
-        else b |= m;
+    case pxClear:
+        b &= static_cast<uint8_t>(~m);
         break;
-    default: break;
+    case pxSet:
+        b |= m;
+        break;
+    case pxToggle:
+        if (LcdGetPixel(x, y))
+            b &= static_cast<uint8_t>(~m);
+        else
+            b |= m;
+        break;
+    default:
+        break;
     }
 }
 

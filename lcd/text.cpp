@@ -8,7 +8,9 @@
 
 namespace {
 
-uint8_t TextLength(const char* text) { return static_cast<uint8_t>(std::strlen(text)); }
+uint8_t TextLength(const char* text) {
+    return static_cast<uint8_t>(std::strlen(text));
+}
 
 // The working buffer of the Const variants; a longer text is cut to 31 characters.
 struct ConstText {
@@ -38,16 +40,18 @@ const uint8_t* GlyphBig(uint8_t code) {
     return &BigDigitFont[index * BIGDIGIT_BYTES];
 }
 
-void DrawGlyph8(uint8_t x, uint8_t y, const uint8_t* glyph, uint8_t doubleHeight,
-                uint8_t inverse) {
+void DrawGlyph8(uint8_t x, uint8_t y, const uint8_t* glyph, uint8_t doubleHeight, uint8_t inverse) {
     for (uint8_t c = 0; c < 8; ++c, ++x) {
         if (!glyph) continue;  // no glyph: nothing drawn, the cell still advances
         for (uint8_t r = 0; r < 8; ++r) {
             const bool ink = glyph[c] & PixelMask[r];
             uint8_t mode;
-            if (ink) mode = inverse == 1 ? pxClear : pxSet;
-            else if (inverse == 1) mode = pxSet;
-            else continue;  // normal text leaves its background as it was
+            if (ink)
+                mode = inverse == 1 ? pxClear : pxSet;
+            else if (inverse == 1)
+                mode = pxSet;
+            else
+                continue;  // normal text leaves its background as it was
             if (doubleHeight == 1) {
                 LcdPutPixel(x, static_cast<uint8_t>(y + 2 * r), mode);
                 LcdPutPixel(x, static_cast<uint8_t>(y + 2 * r + 1), mode);
@@ -124,7 +128,7 @@ void LcdBigText(uint8_t x, uint8_t y, const char* text) {
             for (uint8_t c = 0; c < BIGDIGIT_WIDTH; ++c)
                 for (uint8_t b = 0; b < 8; ++b)
                     if (glyph[p * BIGDIGIT_WIDTH + c] & PixelMask[b])
-                        LcdPutPixel(static_cast<uint8_t>(x + c), static_cast<uint8_t>(y + 8 * p + b),
-                                    pxSet);
+                        LcdPutPixel(static_cast<uint8_t>(x + c),
+                                    static_cast<uint8_t>(y + 8 * p + b), pxSet);
     }
 }

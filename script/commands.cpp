@@ -7,8 +7,8 @@
 #include "pcmain/engine/powercycle.h"
 #include "script/fields.h"
 #include "script/lcdout.h"
-#include "tools/lcdpng.h"
 #include "script/numbers.h"
+#include "tools/lcdpng.h"
 #include "ui/screen.h"
 
 namespace {

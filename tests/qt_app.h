@@ -18,7 +18,7 @@
 // The test program's one application, created by the first test that needs it and destroyed
 // after the last one, before exit: Qt's own globals must outlive it.
 class TestApplicationEnvironment : public ::testing::Environment {
-  public:
+public:
     static QApplication& Get() {
         if (!app) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -29,7 +29,7 @@ class TestApplicationEnvironment : public ::testing::Environment {
     }
     void TearDown() override { app.reset(); }
 
-  private:
+private:
     static inline int argc = 1;
     static inline char name[] = "qt_test";
     static inline char* argv[] = {name, nullptr};
@@ -70,7 +70,7 @@ inline void Click(QWidget* widget) {
 
 // Handles events until the condition holds or the time is up; true when it holds.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-    QTimer wakeUp; // so that waiting for more events never waits long
+    QTimer wakeUp;  // so that waiting for more events never waits long
     wakeUp.start(10);
     QElapsedTimer clock;
     clock.start();

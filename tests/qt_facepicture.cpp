@@ -146,7 +146,7 @@ TEST(Startup, DamagedFacePictureIsReportedAndFailsTheProgram) {
     Bytes bytes = Face();
     bytes.resize(bytes.size() / 3);
     QString boxText;
-    QTimer dismiss; // answers the message box as a user would
+    QTimer dismiss;  // answers the message box as a user would
     QObject::connect(&dismiss, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             boxText = box->text();
@@ -165,7 +165,7 @@ TEST(Startup, DamagedFacePictureIsReportedAndFailsTheProgram) {
     ASSERT_EQ(ours.size(), 1u) << err;
     EXPECT_EQ(ours[0], "tq5: the face picture cannot be decoded: Premature end of JPEG file");
     EXPECT_EQ(boxText.toStdString(), ours[0].substr(5));
-    EXPECT_EQ(ShellWindow, nullptr); // no window was left behind
+    EXPECT_EQ(ShellWindow, nullptr);  // no window was left behind
 }
 
-} // namespace
+}  // namespace

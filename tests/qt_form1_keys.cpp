@@ -19,7 +19,7 @@
 namespace {
 
 class Form1Keys : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<Form1> form = StartForm1();
 
     struct KeyControl {
@@ -68,7 +68,7 @@ TEST_F(Form1Keys, HotSpotCountsOnlyAPressAndReleaseInsideIt) {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form->Image3, &press);
     QApplication::sendEvent(form->Image3, &release);
-    EXPECT_EQ(State.PendingKey, keyNone); // dragged off before release: no click
+    EXPECT_EQ(State.PendingKey, keyNone);  // dragged off before release: no click
     QMouseEvent right(QEvent::MouseButtonPress, inside, form->Image3->mapToGlobal(inside),
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QMouseEvent rightUp(QEvent::MouseButtonRelease, inside, form->Image3->mapToGlobal(inside),
@@ -86,7 +86,7 @@ TEST_F(Form1Keys, OffSetsThePowerOffRequest) {
 
 TEST_F(Form1Keys, TimersDriveTheTimebaseWhileTheInstrumentIsOff) {
     State.PulseCount = 5;
-    ASSERT_TRUE(WaitFor([] { return State.PulseCount == 0; })); // the pulse window closed
+    ASSERT_TRUE(WaitFor([] { return State.PulseCount == 0; }));  // the pulse window closed
     EXPECT_EQ(State.LastWindowPulses, 5u);
     // Timer1 counts its ticks towards the blink and the instrument second.
     EXPECT_TRUE(WaitFor([] { return State.SecondTicks >= 3 && State.BlinkTicks >= 3; }));
@@ -135,4 +135,4 @@ TEST_F(Form1Keys, LcdImageHidesAndShows) {
     EXPECT_TRUE(form->Image1->isVisible());
 }
 
-} // namespace
+}  // namespace

@@ -20,8 +20,8 @@ namespace {
 
 struct Control {
     const char* name;
-    QRect place;         // for a label, the width is the width of its caption in the window's font
-    const char* caption; // nullptr: the control has none
+    QRect place;          // for a label, the width is the width of its caption in the window's font
+    const char* caption;  // nullptr: the control has none
 };
 
 // Back to front, as the window stacks them.
@@ -50,7 +50,7 @@ QString Caption(const QWidget* w) {
 }
 
 class Form1Layout : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<Form1> form = StartForm1();
 };
 
@@ -74,7 +74,7 @@ TEST_F(Form1Layout, WindowIsFixedCentredAndCaptioned) {
 TEST_F(Form1Layout, CaptionsUseAnElevenPixelSansSerif) {
     EXPECT_EQ(form->font().pixelSize(), 11);
     EXPECT_EQ(form->font().styleHint(), QFont::SansSerif);
-    EXPECT_EQ(form->Button4->font().pixelSize(), 11); // the controls inherit it
+    EXPECT_EQ(form->Button4->font().pixelSize(), 11);  // the controls inherit it
     EXPECT_FALSE(QFontInfo(form->font()).fixedPitch());
 }
 
@@ -109,7 +109,7 @@ TEST_F(Form1Layout, ControlsAreStackedBackToFront) {
 TEST_F(Form1Layout, HotSpotsAreTransparentAndLieOverTheFaceControls) {
     struct Spot {
         HotSpot* spot;
-        QPoint feature; // the centre of the face's control under it
+        QPoint feature;  // the centre of the face's control under it
     };
     for (const Spot& s : {Spot{form->Image3, {90, 259}}, Spot{form->Image5, {155, 271}},
                           Spot{form->Image6, {219, 258}}}) {
@@ -132,8 +132,8 @@ TEST_F(Form1Layout, LampIsARedCircleOverTheLed) {
     EXPECT_EQ(form->Shape1->BrushColour(), QColor(255, 0, 0));
     const QImage lamp = form->Shape1->grab().toImage();
     EXPECT_EQ(lamp.pixelColor(12, 12), QColor(255, 0, 0));
-    EXPECT_LT(lamp.pixelColor(12, 0).value(), 64);       // the black outline at the top
-    EXPECT_NE(lamp.pixelColor(0, 0), QColor(255, 0, 0)); // a circle: the corners are not filled
+    EXPECT_LT(lamp.pixelColor(12, 0).value(), 64);        // the black outline at the top
+    EXPECT_NE(lamp.pixelColor(0, 0), QColor(255, 0, 0));  // a circle: the corners are not filled
 }
 
 TEST_F(Form1Layout, PanelHasARaisedBevelAndHoldsTheEmptyLcdImage) {
@@ -191,4 +191,4 @@ TEST_F(Form1Layout, FormIsTheShellWindowWhileItExists) {
     EXPECT_EQ(ShellWindow, nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ constexpr int WATCHDOG_MS = 20000;
 
 // Form1 that notes, for every frame it is asked to paint, whether the LCD image was in view.
 class RecordingForm1 : public Form1 {
-  public:
+public:
     RecordingForm1() : Form1(FaceJpeg, FaceJpegSize) {}
     std::vector<bool> shownWhenPainted;
     void PresentLcd() override {
@@ -41,7 +41,7 @@ class RecordingForm1 : public Form1 {
 };
 
 class PowerCycle : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         TestApplication();
         ResetProgram();
@@ -55,7 +55,7 @@ class PowerCycle : public ::testing::Test {
         QTimer script;
         QObject::connect(&script, &QTimer::timeout, step);
         script.start(0);
-        QTimer watchdog; // a cycle that never ends fails the test instead of hanging it
+        QTimer watchdog;  // a cycle that never ends fails the test instead of hanging it
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
             timedOut = true;
@@ -88,9 +88,9 @@ TEST_F(PowerCycle, SplashIsPaintedInViewAndTheLoopWithTheImageHidden) {
     for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(form->shownWhenPainted[i]) << i;
     for (int i = SPLASH_FRAMES; i < form->Frames(); ++i)
         EXPECT_FALSE(form->shownWhenPainted[i]) << i;
-    EXPECT_TRUE(form->Image1->isVisible());                    // shown again after each cycle
-    EXPECT_EQ(form->Label13->text(), "1");                     // the slider was sampled
-    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0)); // no alarm: maroon
+    EXPECT_TRUE(form->Image1->isVisible());                     // shown again after each cycle
+    EXPECT_EQ(form->Label13->text(), "1");                      // the slider was sampled
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));  // no alarm: maroon
     EXPECT_EQ(State.CurrentScreen, ScreenMain);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {
         }
     });
     EXPECT_LT(offInFrame, SPLASH_FRAMES);
-    EXPECT_GE(form->CyclesSince(), 3); // the main loop ran after all
+    EXPECT_GE(form->CyclesSince(), 3);  // the main loop ran after all
 }
 
 TEST_F(PowerCycle, OnWhileRunningRestartsWithoutASecondLoop) {
@@ -114,17 +114,17 @@ TEST_F(PowerCycle, OnWhileRunningRestartsWithoutASecondLoop) {
     int offClicks = 0;
     RunOn([&] {
         if (restartFrom < 0 && form->CyclesSince() >= 3) {
-            State.Contrast = 99; // a setting changed in use; power-on restores the factory 37
+            State.Contrast = 99;  // a setting changed in use; power-on restores the factory 37
             restartFrom = form->Frames();
             Click(form->Button1);
-            nestedOnReturned = PowerCycleActive(); // came straight back: only a request
+            nestedOnReturned = PowerCycleActive();  // came straight back: only a request
         } else if (restartFrom >= 0 && form->CyclesSince(restartFrom) >= 3) {
             ++offClicks;
             Click(form->Button2);
         }
     });
     EXPECT_TRUE(nestedOnReturned);
-    EXPECT_EQ(offClicks, 1); // one "OFF" ended the one power cycle
+    EXPECT_EQ(offClicks, 1);  // one "OFF" ended the one power cycle
     EXPECT_EQ(State.Contrast, 37);
     // The splash played again from its first frame, in view, right after the interrupted cycle.
     ASSERT_GE(form->Frames(), restartFrom + SPLASH_FRAMES);
@@ -169,14 +169,14 @@ TEST_F(PowerCycle, ClosingTheWindowEndsTheLoopAfterItsCycle) {
         }
     });
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->Frames(), closedAt); // no cycle started after the close
+    EXPECT_EQ(form->Frames(), closedAt);  // no cycle started after the close
 }
 
 // The whole program: the application's event loop, "ON", then the window closed.
 struct CloseCase {
     const char* name;
     bool pressOn;
-    int closeAfterTicks; // with "ON": closed at this script tick inside the main loop
+    int closeAfterTicks;  // with "ON": closed at this script tick inside the main loop
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) {
@@ -203,7 +203,7 @@ TEST_P(ProgramClose, ProgramEndsWithExitCodeZero) {
             return;
         }
         if (!PowerCycleActive() && !onReturned) {
-            form->Button1->click(); // runs the power cycle; back here once it has ended
+            form->Button1->click();  // runs the power cycle; back here once it has ended
             onReturned = true;
             return;
         }
@@ -219,7 +219,7 @@ TEST_P(ProgramClose, ProgramEndsWithExitCodeZero) {
     watchdog.start(WATCHDOG_MS);
     EXPECT_EQ(RunForm1(FaceJpeg, FaceJpegSize), 0);
     EXPECT_EQ(onReturned, c.pressOn);
-    EXPECT_EQ(State.CurrentScreen == ScreenMain, c.pressOn); // the main loop had started
+    EXPECT_EQ(State.CurrentScreen == ScreenMain, c.pressOn);  // the main loop had started
     EXPECT_FALSE(PowerCycleActive());
 }
 
@@ -228,4 +228,4 @@ INSTANTIATE_TEST_SUITE_P(Window, ProgramClose,
                                            CloseCase{"InTheMainLoop", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

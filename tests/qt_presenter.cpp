@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr QRgb SENTINEL = 0xFFFF00FF; // a colour the presenter never paints
+constexpr QRgb SENTINEL = 0xFFFF00FF;  // a colour the presenter never paints
 
 // The picture as the presenter's contract describes it, one image pixel at a time.
 QImage ReferencePicture(const uint8_t (&buffer)[LCD_BYTES]) {
@@ -48,9 +48,9 @@ std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour) {
 
 struct MappingCase {
     const char* name;
-    int byte; // -1: all bytes zero
+    int byte;  // -1: all bytes zero
     uint8_t value;
-    std::vector<QPoint> black; // the image pixels painted black, row by row
+    std::vector<QPoint> black;  // the image pixels painted black, row by row
 };
 
 const MappingCase MAPPING_CASES[] = {
@@ -77,7 +77,7 @@ TEST(PresentLcd, MapsEachPixelToItsBlock) {
 
 TEST(PresentLcd, NeverWritesColumn228OrRows128To132) {
     uint8_t buffer[LCD_BYTES];
-    std::memset(buffer, 0xFF, sizeof buffer); // every pixel lit, up to the edges
+    std::memset(buffer, 0xFF, sizeof buffer);  // every pixel lit, up to the edges
     const QImage image = Presented(buffer);
     for (int y = 0; y < LCD_IMAGE_HEIGHT; ++y) EXPECT_EQ(image.pixel(228, y), SENTINEL) << y;
     for (int y = 128; y <= 132; ++y)
@@ -102,7 +102,7 @@ TEST(PresentLcd, RepaintsEveryPixelEachTime) {
 }
 
 TEST(PresentLcd, FirstPaintCreatesThePictureInThePanelColour) {
-    QImage image; // no picture yet
+    QImage image;  // no picture yet
     uint8_t buffer[LCD_BYTES] = {};
     buffer[0] = 1;
     PresentLcd(image, buffer);
@@ -116,7 +116,7 @@ TEST(PresentLcd, FirstPaintCreatesThePictureInThePanelColour) {
 TEST(PresentLcd, UnlitGreyIsTheFacePicturesLcdWindow) {
     TestApplication();
     const QImage face = DecodeJpeg(FaceJpeg, FaceJpegSize);
-    const QColor window = face.pixelColor(154, 160); // the middle of the LCD window
+    const QColor window = face.pixelColor(154, 160);  // the middle of the LCD window
     const QColor unlit = QColor::fromRgb(clInactiveBorder);
     EXPECT_LE(std::abs(window.red() - unlit.red()), 6);
     EXPECT_LE(std::abs(window.green() - unlit.green()), 6);
@@ -142,11 +142,11 @@ TEST(PumpMessages, ReturnsAtOnceWhenNothingIsPending) {
     TestApplication();
     QApplication::processEvents();
     bool ran = false;
-    QTimer later; // due long after the test ends
+    QTimer later;  // due long after the test ends
     later.setSingleShot(true);
     QObject::connect(&later, &QTimer::timeout, [&] { ran = true; });
     later.start(60000);
-    PumpMessages(); // would hang here if it waited for an event
+    PumpMessages();  // would hang here if it waited for an event
     EXPECT_FALSE(ran);
 }
 
@@ -158,4 +158,4 @@ TEST(PumpMessages, HandlesThePendingEvents) {
     EXPECT_EQ(handled, 3);
 }
 
-} // namespace
+}  // namespace

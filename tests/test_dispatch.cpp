@@ -20,7 +20,7 @@ void RecordKey(uint8_t key) {
 }
 
 class Dispatch : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetProgram();
         ResetToDefaults();
@@ -74,9 +74,9 @@ TEST_F(Dispatch, EveryScreenConsumesAnUnknownCodeWithoutEffect) {
         State.CurrentScreen = screen;
         State.ReturnScreen = ScreenMaxRpm;
         State.Cursor = 3;
-        State.Rpm = 1234; // a reset of the peak would show
+        State.Rpm = 1234;  // a reset of the peak would show
         State.MaxRpm = 5000;
-        State.AlarmActive = 1; // an acknowledgement would show
+        State.AlarmActive = 1;  // an acknowledgement would show
         State.AlarmAcknowledged = 0;
         const Observed before = Observe();
         HookRecorder hooks;
@@ -148,11 +148,11 @@ TEST_F(Dispatch, ScreenNamesKnowEveryScreen) {
 
 // The main loop on a fake window: each pump comes after a cycle's screen has run.
 class DispatchLoop : public ::testing::Test {
-  protected:
+protected:
     FakeWindow window;
     bool inLoop = false;
     int cycle = 0;
-    std::vector<Screen> screens; // CurrentScreen after each cycle
+    std::vector<Screen> screens;  // CurrentScreen after each cycle
     std::function<void(int)> onCycle;
 
     void SetUp() override {
@@ -180,7 +180,7 @@ TEST_F(DispatchLoop, OfTwoKeysInOneCycleTheFirstIsHandledAndTheSecondLost) {
     Button1Click();
     ASSERT_EQ(3u, screens.size());
     EXPECT_EQ(ScreenMain, screens[0]);
-    EXPECT_EQ(ScreenMaxRpm, screens[1]); // the knob turn, not the push into the menu
+    EXPECT_EQ(ScreenMaxRpm, screens[1]);  // the knob turn, not the push into the menu
     EXPECT_EQ(ScreenMaxRpm, screens[2]);
 }
 
@@ -198,4 +198,4 @@ TEST_F(DispatchLoop, MainLoopReturnsFromAMessageAfterIdleSeconds) {
     EXPECT_EQ(ScreenMain, screens[1]);
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 class Editors : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ResetProgram(); }
 };
 
@@ -93,7 +93,7 @@ TEST_F(Editors, SteppedValuesWrapToTheOtherEnd) {
     const Case cases[] = {
         {25000, keyClockwise, 500, rangeRpmSetup, 25500},
         {99500, keyF1, 500, rangeRpmSetup, 100000},
-        {100000, keyClockwise, 500, rangeRpmSetup, 1000}, // not 1500
+        {100000, keyClockwise, 500, rangeRpmSetup, 1000},  // not 1500
         {1000, keyAntiClockwise, 500, rangeRpmSetup, 100000},
         {1500, keyF2, 500, rangeRpmSetup, 1000},
         {10000, keyClockwise, 500, rangeRpmThreshold, 10500},
@@ -170,7 +170,7 @@ TEST_F(Editors, DigitEntryEditsTheCursorDigitAndCompletesOnTheLast) {
     EXPECT_EQ(3, State.Cursor);
     EXPECT_FALSE(DigitEntryKey(keyF1, 3));
     EXPECT_TRUE(DigitEntryKey(keyPush, 3));
-    EXPECT_EQ(3, State.Cursor); // the screen decides where to go from here
+    EXPECT_EQ(3, State.Cursor);  // the screen decides where to go from here
     EXPECT_EQ(9201u, ComposeEditDigits(0, 4));
 }
 
@@ -198,4 +198,4 @@ TEST_F(Editors, ComposeReadsMostSignificantFirst) {
     EXPECT_EQ(0u, ComposeEditDigits(0, 0));
 }
 
-} // namespace
+}  // namespace

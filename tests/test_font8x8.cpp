@@ -68,8 +68,8 @@ TEST(Font8x8, TellingGlyphsMatchByteForByte) {
 }
 
 TEST(Font8x8, RowSevenHoldsOnlyDescendersAndTheVGlyphs) {
-    const std::set<int> expected = {',', ';', 'Q', '_', 'g', 'j', 'p', 'q', 'y',
-                                    128, 129, 130, 131};
+    const std::set<int> expected = {',', ';', 'Q', '_', 'g', 'j', 'p',
+                                    'q', 'y', 128, 129, 130, 131};
     EXPECT_EQ(CodesWhere([](int code) { return RowHasInk(code, 7); }), expected);
 }
 

@@ -18,7 +18,7 @@
 namespace {
 
 class FurnitureTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         LcdClear();
         State = InstrumentState{};
@@ -65,8 +65,8 @@ const std::string kLong31(31, 'A');
 
 struct TitleCase {
     const char* text;
-    int textX;            // first column of the text's first cell, 8-bit
-    int leftFrom, leftTo; // lit rule columns on row 4
+    int textX;             // first column of the text's first cell, 8-bit
+    int leftFrom, leftTo;  // lit rule columns on row 4
     int rightFrom, rightTo;
 };
 
@@ -153,13 +153,13 @@ TEST_P(MenuRowTest, HighlightShowsBrowsingOrEditing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Highlights, MenuRowTest,
-                         ::testing::Values(MenuCase{1, 0, 1, true, true},   // browsing: one bar
-                                           MenuCase{1, 1, 1, false, true},  // editing: value only
-                                           MenuCase{2, 0, 1, false, false}, // another line
+                         ::testing::Values(MenuCase{1, 0, 1, true, true},    // browsing: one bar
+                                           MenuCase{1, 1, 1, false, true},   // editing: value only
+                                           MenuCase{2, 0, 1, false, false},  // another line
                                            MenuCase{2, 1, 1, false, false},
-                                           MenuCase{0, 0, 0, true, true}, // rows 8 ... 15
-                                           MenuCase{6, 0, 6, true, true}, // rows 56 ... 63
-                                           MenuCase{8, 0, 6, true, true}, // scrolled: last line
+                                           MenuCase{0, 0, 0, true, true},  // rows 8 ... 15
+                                           MenuCase{6, 0, 6, true, true},  // rows 56 ... 63
+                                           MenuCase{8, 0, 6, true, true},  // scrolled: last line
                                            MenuCase{8, 1, 6, false, true},
                                            MenuCase{8, 0, 0, false, false},
                                            MenuCase{255, 0, 6, true, true}));
@@ -176,7 +176,7 @@ TEST_F(FurnitureTest, MenuLine7FallsBelowTheDisplay) {
 TEST_F(FurnitureTest, ValueFollowsTheLabelWithoutAGap) {
     State.Cursor = 2;
     State.Editing = 1;
-    DrawMenuRow(2, "ALM ON/OFF:", "ON"); // 11 characters: the value starts at column 88
+    DrawMenuRow(2, "ALM ON/OFF:", "ON");  // 11 characters: the value starts at column 88
     PixelSet expected;
     Paint(expected, 0, 24, "ALM ON/OFF:", false);
     Paint(expected, 88, 24, "ON", true);
@@ -216,7 +216,7 @@ TEST_F(FurnitureTest, ConstMenuRowsCutLongTextsTo31Characters) {
 
 struct ScrollCase {
     uint8_t index, count;
-    int thumbFrom, thumbTo; // rows, before clipping at the bottom of the display
+    int thumbFrom, thumbTo;  // rows, before clipping at the bottom of the display
 };
 
 std::ostream& operator<<(std::ostream& out, const ScrollCase& s) {
@@ -297,4 +297,4 @@ TEST_F(FurnitureTest, IconNumbersAbove7DrawNothing) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Pixel = std::pair<int, int>; // (x, y) within the icon
+using Pixel = std::pair<int, int>;  // (x, y) within the icon
 using PixelSet = std::set<Pixel>;
 
 // Byte (p, c) of icon n sits at (n / 4) * 512 + p * 128 + (n % 4) * 32 + c; bit 0 is the top row.
@@ -42,7 +42,7 @@ PixelSet Flood(int n, Pixel start, bool lit, bool diagonals) {
 
 struct RingIcon {
     int icon;
-    int top; // first row of the ring
+    int top;  // first row of the ring
 };
 constexpr RingIcon kRingIcons[] = {
     {iconExitMenu, 0}, {iconQuestion, 0}, {iconExclamation, 1}, {iconClock, 1}, {iconSpiral, 1},
@@ -67,15 +67,15 @@ TEST(IconSheet, BytesSitWhereTheLayoutSays) {
         bool lit;
     };
     const Case cases[] = {
-        {32 + 15, 0x01, true},                 // icon 1, page 0, row 0
-        {96 + 15, 0x01, true},                 // icon 3, page 0, row 0
-        {3 * 128 + 96 + 15, 0x40, true},       // icon 3, page 3, row 30
-        {3 * 128 + 96 + 15, 0x80, false},      // icon 3, row 31 is below its ring
-        {512 + 32 + 15, 0x01, false},          // icon 5, row 0 is above its ring
-        {512 + 32 + 15, 0x02, true},           // icon 5, row 1
-        {512 + 3 * 128 + 96 + 15, 0x80, true}, // icon 7, page 3, row 31
-        {512 + 2 * 128 + 64 + 0, 0x01, true},  // icon 6, page 2, row 16, column 0
-        {512 + 2 * 128 + 64 + 31, 0x01, true}, // icon 6, page 2, row 16, column 31
+        {32 + 15, 0x01, true},                  // icon 1, page 0, row 0
+        {96 + 15, 0x01, true},                  // icon 3, page 0, row 0
+        {3 * 128 + 96 + 15, 0x40, true},        // icon 3, page 3, row 30
+        {3 * 128 + 96 + 15, 0x80, false},       // icon 3, row 31 is below its ring
+        {512 + 32 + 15, 0x01, false},           // icon 5, row 0 is above its ring
+        {512 + 32 + 15, 0x02, true},            // icon 5, row 1
+        {512 + 3 * 128 + 96 + 15, 0x80, true},  // icon 7, page 3, row 31
+        {512 + 2 * 128 + 64 + 0, 0x01, true},   // icon 6, page 2, row 16, column 0
+        {512 + 2 * 128 + 64 + 31, 0x01, true},  // icon 6, page 2, row 16, column 31
     };
     for (const Case& c : cases)
         EXPECT_EQ((IconSheet[c.index] & c.mask) != 0, c.lit) << "byte " << c.index;
@@ -141,4 +141,4 @@ TEST(IconSheet, EveryIconFillsItsFourPagesAndNoTwoAreAlike) {
     EXPECT_EQ(pictures.size(), static_cast<size_t>(ICON_COUNT));
 }
 
-} // namespace
+}  // namespace

@@ -22,9 +22,8 @@ struct PixelCase {
 
 TEST_F(Lcd, PutPixelAddressesPagesAndDropsOutsidePoints) {
     const PixelCase cases[] = {
-        {0, 0, 0, 1},    {113, 63, 911, 128}, {5, 10, 119, 4},  {114, 0, -1, 0},
-        {0, 64, -1, 0},  {255, 0, -1, 0},     {0, 255, -1, 0},  {255, 255, -1, 0},
-        {113, 0, 113, 1}, {0, 8, 114, 1},
+        {0, 0, 0, 1},    {113, 63, 911, 128}, {5, 10, 119, 4},   {114, 0, -1, 0},  {0, 64, -1, 0},
+        {255, 0, -1, 0}, {0, 255, -1, 0},     {255, 255, -1, 0}, {113, 0, 113, 1}, {0, 8, 114, 1},
     };
     for (const auto& c : cases) {
         LcdClear();
@@ -79,9 +78,17 @@ TEST_F(Lcd, LinesLightExactlyTheirPoints) {
     const LineCase cases[] = {
         {"single point", 3, 3, 3, 3, {{3, 3}}},
         {"diagonal", 0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {"ties stay on x forward", 0, 0, 6, 3,
+        {"ties stay on x forward",
+         0,
+         0,
+         6,
+         3,
          {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}}},
-        {"ties stay on x backward", 6, 3, 0, 0,
+        {"ties stay on x backward",
+         6,
+         3,
+         0,
+         0,
          {{6, 3}, {5, 3}, {4, 2}, {3, 2}, {2, 1}, {1, 1}, {0, 0}}},
         {"steep, tie on y", 2, 0, 3, 4, {{2, 0}, {2, 1}, {2, 2}, {3, 3}, {3, 4}}},
         {"clipped at the right", 55, 4, 118, 4, Row(4, 55, 113)},

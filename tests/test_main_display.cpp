@@ -60,10 +60,10 @@ PixelSet Union(PixelSet a, const PixelSet& b) {
 }
 
 class MainDisplay : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetProgram();
-        ResetToDefaults(); // percent mode, FullScaleRpm 50000, AlarmRpm 45000
+        ResetToDefaults();  // percent mode, FullScaleRpm 50000, AlarmRpm 45000
         State.BlinkPhase = 1;
     }
     void Draw() {
@@ -82,14 +82,14 @@ TEST_F(MainDisplay, PercentScaleMarksAndTicksWithFactorySettings) {
     const Columns edges{0, 113};
     const Columns longTicks{22, 45, 67, 90};
     const Columns shortTicks{11, 33, 56, 79, 101};
-    const Columns marks{45, 81, 90, 91}; // 50 %, alarm, 100 % twice
+    const Columns marks{45, 81, 90, 91};  // 50 %, alarm, 100 % twice
     EXPECT_EQ(Range(0, 113), LitColumnsOnRow(42));
     EXPECT_EQ(Range(0, 113), LitColumnsOnRow(53));
     EXPECT_EQ(Join(edges, Join(longTicks, marks)), LitColumnsOnRow(43));
     EXPECT_EQ(Join(edges, Join(longTicks, marks)), LitColumnsOnRow(44));
     for (int y = 45; y <= 50; ++y)
         EXPECT_EQ(Join(Join(edges, marks), Join(longTicks, shortTicks)), LitColumnsOnRow(y)) << y;
-    EXPECT_EQ((Columns{0, 81}), LitColumnsOnRow(41)); // the peak's tip and the alarm mark
+    EXPECT_EQ((Columns{0, 81}), LitColumnsOnRow(41));  // the peak's tip and the alarm mark
     EXPECT_EQ((Columns{81}), LitColumnsOnRow(54));
 }
 
@@ -132,7 +132,7 @@ TEST_F(MainDisplay, PercentReadoutIsAWholeTruncatedPercentage) {
 TEST_F(MainDisplay, PercentBarEndsOneColumnShortOfItsPosition) {
     struct Case {
         uint32_t rpm;
-        int lastBarColumn; // 0: no bar
+        int lastBarColumn;  // 0: no bar
     };
     const Case cases[] = {{0, 0}, {45000, 80}, {62500, 111}, {62501, 112}, {100000, 112}};
     for (const auto& c : cases) {
@@ -165,7 +165,7 @@ TEST_F(MainDisplay, RpmScaleTicksEndMarkAndLabel) {
     // The end mark's second line would be column 114, off the display.
     EXPECT_EQ((Columns{0, 28, 56, 84, 113}), LitColumnsOnRow(44));
     EXPECT_EQ((Columns{0, 14, 28, 42, 56, 70, 84, 98, 113}), LitColumnsOnRow(47));
-    EXPECT_EQ((Columns{0}), LitColumnsOnRow(41)); // no alarm mark for 45000 on a 25000 scale
+    EXPECT_EQ((Columns{0}), LitColumnsOnRow(41));  // no alarm mark for 45000 on a 25000 scale
     EXPECT_TRUE(LitColumnsOnRow(54).empty());
     EXPECT_EQ(labels, LitPixelsIn(0, 55, 113, 63));
 }
@@ -191,7 +191,7 @@ TEST_F(MainDisplay, RpmAlarmMarkReachesOnePixelBeyondTheFrame) {
 TEST_F(MainDisplay, RpmBarAt12000CoversColumns1To53) {
     RpmMode(25000);
     State.Rpm = 12000;
-    State.MaxRpm = 12000; // the peak line on column 54, just right of the bar
+    State.MaxRpm = 12000;  // the peak line on column 54, just right of the bar
     Draw();
     const Columns expected =
         Join(Without(Range(1, 53), {14, 28, 42}), Columns{0, 54, 56, 70, 84, 98, 113});
@@ -254,7 +254,7 @@ TEST_F(MainDisplay, PeakMarkerPositions) {
 // In the off phase only the readout and the bar go, whether or not the alarm was acknowledged.
 TEST_F(MainDisplay, AlarmOffPhaseHidesReadoutAndBar) {
     State.MaxRpm = 52000;
-    Draw(); // Rpm 0: the same picture without readout and bar
+    Draw();  // Rpm 0: the same picture without readout and bar
     const PixelSet withoutRpm = LitPixels();
     State.Rpm = 52000;
     State.AlarmActive = 1;
@@ -294,11 +294,11 @@ TEST_F(MainDisplay, TopLineShowsFlightAndHobbsTimes) {
         const char *flight, *hobbs;
     };
     const Case cases[] = {
-        {1, 2, 59, 1234, 59, "02.99", "1234.59"}, // 168/100, not 100/60
+        {1, 2, 59, 1234, 59, "02.99", "1234.59"},  // 168/100, not 100/60
         {1, 0, 30, 7, 30, "00.50", "0007.30"},
         {1, 0, 1, 0, 99, "00.01", "0000.99"},
         {0, 2, 59, 1234, 59, "02:59", "1234:59"},
-        {0, 99, 0, 10000, 5, "99:00", "10000:05"}, // the last column falls off the display
+        {0, 99, 0, 10000, 5, "99:00", "10000:05"},  // the last column falls off the display
     };
     for (const auto& c : cases) {
         State.HourFractionDecimal = c.decimal;
@@ -320,7 +320,7 @@ TEST(BarScale, ColumnsOfTheStatedSettings) {
     EXPECT_EQ(112, BarColumn(1000, RpmBarScale(1000)));
     const PercentScale factory = PercentBarScale(50000);
     EXPECT_EQ(62500, factory.top);
-    EXPECT_EQ(112, BarColumn(62500u, factory.barScale)); // all in single precision: 113
+    EXPECT_EQ(112, BarColumn(62500u, factory.barScale));  // all in single precision: 113
     EXPECT_EQ(45, BarColumn(25000, factory.barScale));
     EXPECT_EQ(90, BarColumn(50000, factory.barScale));
     EXPECT_EQ(81, BarColumn(45000, factory.barScale));
@@ -337,4 +337,4 @@ TEST(BarScale, BarScaleIsRoundedOnceToSinglePrecision) {
     EXPECT_EQ(static_cast<float>(62500.0L / 113), PercentBarScale(50000).barScale);
 }
 
-} // namespace
+}  // namespace

@@ -15,12 +15,12 @@
 namespace {
 
 class MainKeys : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetProgram();
         ResetToDefaults();
         State.CurrentScreen = ScreenMain;
-        State.ReturnScreen = ScreenDone; // shows whether a key set it
+        State.ReturnScreen = ScreenDone;  // shows whether a key set it
         State.Cursor = 5;
         State.Editing = 1;
     }
@@ -42,7 +42,7 @@ TEST_F(MainKeys, KeyTable) {
         {keyClockwise, 1, ScreenMaxRpm, ScreenDone, 5, 1},
         {keyAntiClockwise, 1, ScreenMaxRpm, ScreenDone, 5, 1},
         {keyF1, 0, ScreenFlightStartStop, ScreenDone, 5, 1},
-        {keyF1, 1, ScreenMain, ScreenDone, 5, 1}, // automatic detection: consumed, nothing else
+        {keyF1, 1, ScreenMain, ScreenDone, 5, 1},  // automatic detection: consumed, nothing else
         {keyF2, 1, ScreenContrast, ScreenMain, 0, 1},
     };
     for (const auto& c : cases) {
@@ -124,4 +124,4 @@ TEST_F(MainKeys, ContrastGoesBackToReturnScreenOnPush) {
     EXPECT_EQ(ScreenMaxRpm, State.CurrentScreen);
 }
 
-} // namespace
+}  // namespace

@@ -23,10 +23,10 @@ constexpr int SPLASH_FRAMES = 80;
 class PowerCycle : public ::testing::Test {
 protected:
     FakeWindow window;
-    std::vector<Frame> frames;      // every picture painted, in order
+    std::vector<Frame> frames;  // every picture painted, in order
     std::vector<bool> hiddenWhilePainted;
-    int cycles = 0;                 // main-loop cycles completed since the loop started
-    uint32_t ticks = 0;             // virtual 100 ms ticks
+    int cycles = 0;      // main-loop cycles completed since the loop started
+    uint32_t ticks = 0;  // virtual 100 ms ticks
 
     void SetUp() override {
         ResetProgram();
@@ -326,7 +326,8 @@ TEST_F(PowerCycle, AlarmLampFollowsItsTable) {
             }
         };
         Button1Click();
-        EXPECT_EQ(c.lamp, lampWindow.lamp) << c.slider << " " << int(c.acknowledged) << int(c.phase);
+        EXPECT_EQ(c.lamp, lampWindow.lamp)
+            << c.slider << " " << int(c.acknowledged) << int(c.phase);
         EXPECT_EQ(1, hooks.Count(c.hook)) << c.slider << " " << int(c.acknowledged) << int(c.phase);
     }
 }

@@ -13,7 +13,7 @@
 namespace {
 
 class Done : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetProgram();
         State.CurrentScreen = ScreenDone;
@@ -25,7 +25,7 @@ class Done : public ::testing::Test {
 TEST_F(Done, DrawsTitleIconAndDoubleHeightWord) {
     DrawTitleConst(" MESSAGE ");
     LcdIcon(iconExclamation);
-    LcdText8(62, 26, "DONE", 1, 0); // four cells centred on column 78
+    LcdText8(62, 26, "DONE", 1, 0);  // four cells centred on column 78
     const PixelSet expected = LitPixels();
     LcdClear();
     ScreenDone();
@@ -54,4 +54,4 @@ TEST_F(Done, AnyKeyGoesToReturnScreen) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,7 @@ PixelSet Picture(const std::function<void()>& draw) {
 }
 
 class FlightStartStop : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetProgram();
         ResetToDefaults();
@@ -89,7 +89,7 @@ TEST_F(FlightStartStop, F1StopsAFlightAndStoresItOnlyAfterAMinute) {
         HookRecorder hooks;
         Run(keyF1);
         EXPECT_EQ(0, State.InFlight);
-        EXPECT_EQ(42, State.FlightSeconds); // the last flight's time stays on the main display
+        EXPECT_EQ(42, State.FlightSeconds);  // the last flight's time stays on the main display
         EXPECT_EQ(valid, hooks.Count(Hook::StoreFlightRecord));
         EXPECT_EQ(ScreenMain, State.CurrentScreen);
     }
@@ -113,4 +113,4 @@ TEST_F(FlightStartStop, EveryOtherKeyReturnsWithoutStartingOrStopping) {
     }
 }
 
-} // namespace
+}  // namespace

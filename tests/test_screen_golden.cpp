@@ -10,10 +10,10 @@
 namespace {
 
 class Golden : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetProgram();
-        ResetToDefaults(); // percent mode, FullScaleRpm 50000, AlarmRpm 45000
+        ResetToDefaults();  // percent mode, FullScaleRpm 50000, AlarmRpm 45000
         State.CurrentScreen = ScreenMain;
         State.BlinkPhase = 1;
     }
@@ -58,4 +58,4 @@ TEST_F(Golden, MaxRpmPercentMode) {
     EXPECT_TRUE(MatchesGolden("maxrpm_percent"));
 }
 
-} // namespace
+}  // namespace

@@ -23,7 +23,7 @@ PixelSet Picture(const std::function<void()>& draw) {
 }
 
 class MaxRpm : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetProgram();
         ResetToDefaults();
@@ -42,7 +42,7 @@ TEST_F(MaxRpm, RpmLayoutIsOneDoubleHeightLine) {
     State.MaxRpm = 38250;
     const PixelSet expected = Picture([] {
         DrawTitleConst(" MAX RPM ");
-        LcdText8(21, 25, "38250 RPM", 1, 0); // nine cells centred on column 57
+        LcdText8(21, 25, "38250 RPM", 1, 0);  // nine cells centred on column 57
         LcdText8(0, 56, " RESET ", 0, 1);
     });
     Run(keyNone);
@@ -106,4 +106,4 @@ TEST_F(MaxRpm, EveryOtherKeyReturnsWithoutReset) {
     }
 }
 
-} // namespace
+}  // namespace

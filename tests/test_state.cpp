@@ -54,8 +54,8 @@ TEST_F(StateRecord, ResetToDefaultsLoadsTheFactorySettings) {
 TEST_F(StateRecord, ResetToDefaultsRunsItsHooksInOrder) {
     HookRecorder hooks;
     ResetToDefaults();
-    const std::vector<std::string> expected = {"ApplyContrast", "BacklightOn",   "EraseFlightLog",
-                                               "StoreMaxRpm",   "StoreSettings"};
+    const std::vector<std::string> expected = {"ApplyContrast", "BacklightOn", "EraseFlightLog",
+                                               "StoreMaxRpm", "StoreSettings"};
     EXPECT_EQ(expected, hooks.Names());
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 class TextTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { LcdClear(); }
 };
 

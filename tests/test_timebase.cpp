@@ -30,7 +30,8 @@ TEST_F(Timebase, BlinkPhaseFromProgramStart) {
     std::vector<int> phases;
     for (int tick = 1; tick <= 33; ++tick) {
         Timer1Timer();
-        if (tick == 10 || tick == 11 || tick == 22 || tick == 33) phases.push_back(State.BlinkPhase);
+        if (tick == 10 || tick == 11 || tick == 22 || tick == 33)
+            phases.push_back(State.BlinkPhase);
     }
     EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), phases);
 }

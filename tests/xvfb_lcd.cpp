@@ -21,7 +21,7 @@ namespace {
 std::string programPath;
 std::string screenshotDir;
 
-constexpr QPoint IMAGE1_AT{40, 93}; // inside Panel1 (39, 92) and its one-pixel bevel
+constexpr QPoint IMAGE1_AT{40, 93};  // inside Panel1 (39, 92) and its one-pixel bevel
 constexpr QSize IMAGE1_SIZE{229, 133};
 constexpr QPoint LAMP_AT{156, 28};
 constexpr QPoint ON_AT{88, 352};
@@ -37,7 +37,7 @@ Frame ExpectedMainFrame() {
     ResetProgram();
     FakeWindow window;
     window.onPump = [](int pump) {
-        if (pump >= 85) Button2Click(); // a few main-loop cycles after the 80 splash frames
+        if (pump >= 85) Button2Click();  // a few main-loop cycles after the 80 splash frames
     };
     Button1Click();
     return window.presented;
@@ -94,7 +94,7 @@ void SaveWindow(const QImage& shot, QPoint window, const char* name) {
 }
 
 class RealWindow : public ::testing::Test {
-  protected:
+protected:
     XvfbServer server{"xvfb_lcd.xvfb.log"};
     std::unique_ptr<ChildProcess> program;
     QImage shot;
@@ -176,12 +176,12 @@ TEST_F(RealWindow, OnShowsTheMainDisplayAtTwiceItsSizeInTheLcdWindow) {
         FAIL() << "the LCD window differs from the main display; see xvfb_lcd.expected.txt and "
                   "xvfb_lcd.actual.txt";
     }
-    EXPECT_EQ(shot.pixel(*window + LAMP_AT), clMaroon); // the loop sets it: no alarm
+    EXPECT_EQ(shot.pixel(*window + LAMP_AT), clMaroon);  // the loop sets it: no alarm
     SaveWindow(shot, *window, "window-running.png");
     EXPECT_TRUE(program->Running()) << "the program ended by itself";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -23,9 +23,9 @@ inline bool HaveProgram(const std::string& program) {
 
 // A child process with its output in a log file; stopped (TERM, then KILL) when destroyed.
 class ChildProcess {
-  public:
+public:
     ChildProcess(const std::vector<std::string>& args, const std::string& log) {
-        std::vector<char*> argv; // built before fork: the child only opens, dups and execs
+        std::vector<char*> argv;  // built before fork: the child only opens, dups and execs
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         pid_ = fork();
@@ -61,7 +61,7 @@ class ChildProcess {
     }
     static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-  private:
+private:
     pid_t pid_ = -1;
     int status_ = 0;
 };
@@ -69,7 +69,7 @@ class ChildProcess {
 // Xvfb on the first free display, found by the server itself (-displayfd). Display() is empty
 // when the server did not come up within the time limit.
 class XvfbServer {
-  public:
+public:
     explicit XvfbServer(const std::string& log) {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -83,7 +83,7 @@ class XvfbServer {
     }
     const std::string& Display() const { return display_; }
 
-  private:
+private:
     static std::string ReadDisplay(int fd) {
         std::string number;
         pollfd p{fd, POLLIN, 0};

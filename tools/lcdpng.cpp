@@ -19,7 +19,8 @@ QImage LcdImage(const uint8_t (&buffer)[LCD_BYTES], int scale) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = 0xFF000000u | (Lit(buffer, x / scale, y / scale) ? LCD_LIT_RGB : LCD_UNLIT_RGB);
+            line[x] =
+                0xFF000000u | (Lit(buffer, x / scale, y / scale) ? LCD_LIT_RGB : LCD_UNLIT_RGB);
     }
     return image;
 }

@@ -11,9 +11,9 @@ float RpmBarScale(int32_t scaleRpm);
 
 // Percent mode: the 125 % span of FullScaleRpm, in single precision, and the BarScale from it.
 struct PercentScale {
-    float span;     // S = F x 1.25, F being FullScaleRpm in single precision
-    float barScale; // K x S formed in extended precision, then rounded to single
-    int32_t top;    // L: S truncated, the RPM at the right edge of the frame
+    float span;      // S = F x 1.25, F being FullScaleRpm in single precision
+    float barScale;  // K x S formed in extended precision, then rounded to single
+    int32_t top;     // L: S truncated, the RPM at the right edge of the frame
 };
 PercentScale PercentBarScale(int32_t fullScaleRpm);
 

@@ -1,5 +1,4 @@
-// The value editors: toggles, stepped settings that wrap to the other end, clamped and digit
-// values.
+// The value editors: toggles, stepped settings that wrap round, clamped values and digits.
 #pragma once
 #include <cstdint>
 

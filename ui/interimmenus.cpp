@@ -24,7 +24,7 @@ void ContrastKey(uint8_t key) {
     StoreSettings();
 }
 
-} // namespace
+}  // namespace
 
 void ScreenMainMenu() {
     DrawTitleConst(" MAIN MENU ");

@@ -45,7 +45,7 @@ void DrawReadout() {
     }
 }
 
-} // namespace
+}  // namespace
 
 void DrawMainDisplay() {
     DrawTopLine();

@@ -18,7 +18,7 @@ void DrawPercentTicks(int32_t full, float barScale) {
         DrawBarTick(BarColumn(m, barScale), isLong);
 }
 
-} // namespace
+}  // namespace
 
 void DrawPercentBar() {
     const int32_t full = static_cast<int32_t>(State.FullScaleRpm);

@@ -22,7 +22,7 @@ void FlightStartStopKey(uint8_t key) {
     ConfirmationKey(key, StartOrStopFlight, ScreenMain);
 }
 
-} // namespace
+}  // namespace
 
 void ScreenFlightStartStop() {
     LcdIcon(iconQuestion);

@@ -35,7 +35,7 @@ void MainKey(uint8_t key) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void ScreenMain() {
     DrawMainDisplay();

@@ -36,7 +36,7 @@ void MaxRpmKey(uint8_t key) {
     ConfirmationKey(key, ResetPeak, ScreenMain);
 }
 
-} // namespace
+}  // namespace
 
 void ScreenMaxRpm() {
     DrawTitleConst(" MAX RPM ");

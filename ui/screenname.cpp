@@ -17,7 +17,7 @@ constexpr NamedScreen SCREEN_NAMES[] = {
     {ScreenDone, "ScreenDone"},
 };
 
-} // namespace
+}  // namespace
 
 const char* ScreenName(Screen screen) {
     if (!screen) return nullptr;

@@ -80,8 +80,10 @@ bool RunCycle() {
         State.SecondElapsed = 0;
     }
     IdleReturn();
-    if (State.Backlight == 1) BacklightOn();
-    else BacklightOff();
+    if (State.Backlight == 1)
+        BacklightOn();
+    else
+        BacklightOff();
     UpdateAlarmLamp();
     State.KeyStep = ShellWindow->KeyFastChecked() ? 10 : 1;
     ShellWindow->HideLcdImage();
@@ -119,16 +121,22 @@ void Button1Click() {
     active = false;
 }
 
-void Button2Click() { State.PowerOffRequested = 1; }
+void Button2Click() {
+    State.PowerOffRequested = 1;
+}
 
 void DeliverKey(uint8_t key) {
     if (State.PendingKey == 0) State.PendingKey = key;
     State.IdleSeconds = 30;
 }
 
-void RequestClose() { closeRequested = true; }
+void RequestClose() {
+    closeRequested = true;
+}
 
-bool PowerCycleActive() { return active; }
+bool PowerCycleActive() {
+    return active;
+}
 
 void ResetPowerCycle() {
     active = false;

@@ -24,7 +24,7 @@ void AutoSize(QLabel* label);
 
 class Form1 : public QWidget, public WindowSeam {
     Q_OBJECT
-  public:
+public:
     // Decodes the face picture first; a damaged one throws FacePictureError before anything exists.
     Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize);
     ~Form1() override;
@@ -70,10 +70,10 @@ class Form1 : public QWidget, public WindowSeam {
     void PresentLcd() override;
     void PumpMessages() override;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void CreateFaceControls(const QImage& face);
     void CreateSideControls();
     void CreateTimers();
@@ -81,5 +81,5 @@ class Form1 : public QWidget, public WindowSeam {
     void ConnectHandlers();
     void PlaceWindow();
 
-    bool closing_ = false; // closed while the instrument was on: quit once its loop has ended
+    bool closing_ = false;  // closed while the instrument was on: quit once its loop has ended
 };

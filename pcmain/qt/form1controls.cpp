@@ -44,7 +44,7 @@ QSlider* MakeSlider(QWidget* parent) {
 
 QStatusBar* MakeStatusBar(QWidget* parent) {
     auto* bar = Place(new QStatusBar(parent), "StatusBar1", form1::STATUSBAR1);
-    bar->setSizeGripEnabled(false); // the window cannot be resized
+    bar->setSizeGripEnabled(false);  // the window cannot be resized
     return bar;
 }
 
@@ -67,7 +67,7 @@ QTimer* MakeTimer(QObject* parent, const char* name, int intervalMs) {
     return timer;
 }
 
-} // namespace
+}  // namespace
 
 void Form1::CreateFaceControls(const QImage& face) {
     Image2 = Place(new ImageBox(this), "Image2", form1::IMAGE2);
@@ -88,7 +88,7 @@ void Form1::CreateSideControls() {
     TrackBar1 = MakeSlider(this);
     StatusBar1 = MakeStatusBar(this);
     Panel1 = MakePanel(this);
-    Image1 = Place(new ImageBox(Panel1), "Image1", form1::IMAGE1); // no picture yet
+    Image1 = Place(new ImageBox(Panel1), "Image1", form1::IMAGE1);  // no picture yet
     CheckBox3 =
         Place(new QCheckBox(QStringLiteral("KeyFast"), this), "CheckBox3", form1::CHECKBOX3);
     Button3 = MakeButton(this, "Button3", form1::BUTTON3, "Clockwise");

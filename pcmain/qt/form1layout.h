@@ -7,7 +7,7 @@ namespace form1 {
 
 constexpr QSize CLIENT{621, 404};
 
-constexpr QRect IMAGE2{0, 0, 310, 310}; // sizes itself to the face picture
+constexpr QRect IMAGE2{0, 0, 310, 310};  // sizes itself to the face picture
 constexpr QRect LABEL13{385, 16, 6, 13};
 constexpr QRect SHAPE1{144, 16, 24, 24};
 constexpr QRect IMAGE3{66, 235, 49, 49};
@@ -26,7 +26,7 @@ constexpr QRect BUTTON4{236, 285, 75, 25};
 
 constexpr int SLIDER_MAX = 20000;
 constexpr int SLIDER_INITIAL = 1;
-constexpr int SLIDER_TICK_FREQUENCY = 100; // kept, though no tick marks are drawn
+constexpr int SLIDER_TICK_FREQUENCY = 100;  // kept, though no tick marks are drawn
 
 constexpr int TIMER1_MS = 100;
 constexpr int TIMER2_MS = 500;
@@ -35,4 +35,4 @@ constexpr int TIMER2_MS = 500;
 // fixed-size controls whatever the screen's dpi.
 constexpr int FONT_PIXELS = 11;
 
-} // namespace form1
+}  // namespace form1

@@ -1,4 +1,4 @@
-// The 100 ms and 500 ms timer handlers: blink phase, instrument second, idle countdown, pulse window.
+// Timer handlers: blink, instrument second and idle countdown (100 ms), pulse window (500 ms).
 #pragma once
 
 void Timer1Timer();

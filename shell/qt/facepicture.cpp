@@ -12,7 +12,7 @@
 namespace {
 
 struct ErrorManager {
-    jpeg_error_mgr pub; // first, so that libjpeg's pointer to it is a pointer to the whole
+    jpeg_error_mgr pub;  // first, so that libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
@@ -49,7 +49,7 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, const unsigned c
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
     jpeg_decompress_struct info{};

@@ -9,7 +9,7 @@ extern const unsigned char FaceJpeg[];
 extern const std::size_t FaceJpegSize;
 
 class FacePictureError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -4,17 +4,17 @@
 
 class HotSpot : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit HotSpot(QWidget* parent);
 
-  signals:
+signals:
     // A left-button press and release, both within the area.
     void clicked();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     bool pressed_ = false;
 };

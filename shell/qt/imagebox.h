@@ -6,7 +6,7 @@
 
 class ImageBox : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit ImageBox(QWidget* parent);
 
     const QImage& Picture() const { return picture_; }
@@ -14,9 +14,9 @@ class ImageBox : public QWidget {
     QImage& Picture() { return picture_; }
     void SetPicture(const QImage& picture);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QImage picture_;
 };

@@ -7,7 +7,7 @@
 Shape::Shape(QWidget* parent) : QWidget(parent) {}
 
 void Shape::SetBrushColour(QColor colour) {
-    if (colour == brush_) return; // the main loop sets it every cycle
+    if (colour == brush_) return;  // the main loop sets it every cycle
     brush_ = colour;
     update();
 }

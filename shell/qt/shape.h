@@ -5,15 +5,15 @@
 
 class Shape : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Shape(QWidget* parent);
 
     QColor BrushColour() const { return brush_; }
     void SetBrushColour(QColor colour);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QColor brush_ = Qt::white;
 };

@@ -6,7 +6,9 @@
 #include "core/state.h"
 #include "pcmain/engine/powercycle.h"
 
-FakeWindow::FakeWindow() { ShellWindow = this; }
+FakeWindow::FakeWindow() {
+    ShellWindow = this;
+}
 
 FakeWindow::~FakeWindow() {
     if (ShellWindow == this) ShellWindow = nullptr;

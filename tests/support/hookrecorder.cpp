@@ -5,7 +5,9 @@
 
 namespace {
 HookRecorder* current = nullptr;
-void Record(Hook hook) { current->calls.push_back(hook); }
+void Record(Hook hook) {
+    current->calls.push_back(hook);
+}
 }  // namespace
 
 HookRecorder::HookRecorder() {

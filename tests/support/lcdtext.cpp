@@ -23,7 +23,9 @@ PixelSet LitPixelsIn(int x0, int y0, int x1, int y1) {
     return lit;
 }
 
-PixelSet LitPixels() { return LitPixelsIn(0, 0, LCD_WIDTH - 1, LCD_HEIGHT - 1); }
+PixelSet LitPixels() {
+    return LitPixelsIn(0, 0, LCD_WIDTH - 1, LCD_HEIGHT - 1);
+}
 
 std::set<int> LitColumnsOnRow(int y) {
     std::set<int> columns;

@@ -7,9 +7,9 @@
 
 namespace {
 constexpr uint32_t PAPER_RGB = 0xFFFFFF;
-constexpr uint32_t GRID_RGB = 0x9EA298; // between enlarged pixels: darker than the unlit grey
+constexpr uint32_t GRID_RGB = 0x9EA298;  // between enlarged pixels: darker than the unlit grey
 constexpr int SMALL_ADVANCE = 6;
-} // namespace
+}  // namespace
 
 Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
     image_.fill(QColor::fromRgb(PAPER_RGB));

@@ -6,7 +6,7 @@
 #include <string>
 
 class Canvas {
-  public:
+public:
     Canvas(int width, int height);
 
     // A width x height pixel picture, each pixel a scale x scale block with a one-pixel grid line.
@@ -24,7 +24,7 @@ class Canvas {
     void CropHeight(int height) { image_ = image_.copy(0, 0, image_.width(), height); }
     bool Save(const char* path) const { return image_.save(path, "PNG"); }
 
-  private:
+private:
     void Block(int x, int y, int width, int height, uint32_t rgb);
     QImage image_;
 };

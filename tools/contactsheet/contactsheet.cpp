@@ -101,7 +101,7 @@ int IconSection(Canvas& canvas, int top) {
     return grid.Bottom(top, ICON_COUNT);
 }
 
-} // namespace
+}  // namespace
 
 bool WriteContactSheet(const char* path) {
     Canvas canvas(SHEET_WIDTH, SHEET_HEIGHT);

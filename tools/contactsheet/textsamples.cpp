@@ -85,7 +85,7 @@ const std::vector<Sample>& Samples() {
     return samples;
 }
 
-} // namespace
+}  // namespace
 
 bool WriteTextSamples(const char* path) {
     const auto& samples = Samples();

@@ -55,7 +55,7 @@ void PaintDial(QPainter& p) {
     p.drawEllipse(Circle(face::CENTRE, face::DIAL_RADIUS));
 }
 
-} // namespace
+}  // namespace
 
 void PaintBezel(QPainter& p) {
     PaintShadow(p);

@@ -36,7 +36,7 @@ void PaintKey(QPainter& p, QPointF centre, bool arrowUp) {
     p.setBrush(top);
     p.drawRoundedRect(body.adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
 
-    const double d = arrowUp ? 1.0 : -1.0; // the tip points up for F1, down for F2
+    const double d = arrowUp ? 1.0 : -1.0;  // the tip points up for F1, down for F2
     const QPolygonF arrow{centre + QPointF(0, -7 * d), centre + QPointF(-7, 5 * d),
                           centre + QPointF(7, 5 * d)};
     p.setBrush(QColor(240, 240, 240));
@@ -53,7 +53,7 @@ QPolygonF KnurledEdge(QPointF centre, double outer, double inner) {
     return edge;
 }
 
-} // namespace
+}  // namespace
 
 void PaintLcdWindow(QPainter& p) {
     const QRectF window = face::LCD_WINDOW;
@@ -91,5 +91,5 @@ void PaintKnob(QPainter& p) {
     p.setBrush(cap);
     p.drawEllipse(c, r - 4, r - 4);
     p.setBrush(QColor(90, 90, 94));
-    p.drawEllipse(c + QPointF(0, -r + 9), 1.8, 1.8); // the pointer dimple
+    p.drawEllipse(c + QPointF(0, -r + 9), 1.8, 1.8);  // the pointer dimple
 }

@@ -10,7 +10,7 @@ std::vector<unsigned char> EncodeBaselineJpeg(const QImage& image, int quality) 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors); // the generator may simply stop on an encoder error
+    info.err = jpeg_std_error(&errors);  // the generator may simply stop on an encoder error
     jpeg_create_compress(&info);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
@@ -21,7 +21,7 @@ std::vector<unsigned char> EncodeBaselineJpeg(const QImage& image, int quality) 
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    info.optimize_coding = TRUE; // smaller Huffman tables; still baseline
+    info.optimize_coding = TRUE;  // smaller Huffman tables; still baseline
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row =

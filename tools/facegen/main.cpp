@@ -10,7 +10,7 @@
 namespace {
 // Picked for a picture of about 12 KB with clean edges on the lettering and the arrows.
 constexpr int JPEG_QUALITY = 82;
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // text rendering needs the font database
+    QGuiApplication app(argc, argv);  // text rendering needs the font database
     const QImage face = PaintFace();
     const std::vector<unsigned char> jpeg = EncodeBaselineJpeg(face, JPEG_QUALITY);
     std::ofstream out(argv[1], std::ios::binary);
