@@ -1,12 +1,12 @@
 // Screen furniture: the title line, menu rows, the scroll indicator and the icons.
 #include "lcd/furniture.h"
 
-#include <cstring>
 
 #include "core/state.h"
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
 #include "lcd/text.h"
+#include "lcd/textbuffer.h"
 
 namespace {
 
@@ -28,20 +28,6 @@ constexpr int ICON_FIRST_COLUMN = 4;
 constexpr int ICON_PAGES = ICON_SIZE / 8;
 constexpr int ICON_BAND_BYTES = 512;
 constexpr int ICON_SHEET_ROW_BYTES = 128;
-
-// Like the centred text, the length is taken as 8 bits so rules and text agree.
-uint8_t TextLength(const char* text) {
-    return static_cast<uint8_t>(std::strlen(text));
-}
-
-// The working buffer of the Const variants; a longer text is cut to 31 characters.
-struct ConstText {
-    char buffer[TEXT_BUFFER_SIZE];
-    explicit ConstText(const char* text) {
-        std::strncpy(buffer, text, TEXT_BUFFER_SIZE - 1);
-        buffer[TEXT_BUFFER_SIZE - 1] = '\0';
-    }
-};
 
 // The float is truncated toward zero in 32 bits first, then wraps to 8 bits like every position;
 // converting a large float straight to 8 bits would be undefined.

@@ -1,25 +1,11 @@
 // Text renderers: pixel by pixel through LcdPutPixel, x stepping modulo 256 column by column.
 #include "lcd/text.h"
 
-#include <cstring>
-
 #include "lcd/fonts.h"
 #include "lcd/lcd.h"
+#include "lcd/textbuffer.h"
 
 namespace {
-
-uint8_t TextLength(const char* text) {
-    return static_cast<uint8_t>(std::strlen(text));
-}
-
-// The working buffer of the Const variants; a longer text is cut to 31 characters.
-struct ConstText {
-    char buffer[TEXT_BUFFER_SIZE];
-    explicit ConstText(const char* text) {
-        std::strncpy(buffer, text, TEXT_BUFFER_SIZE - 1);
-        buffer[TEXT_BUFFER_SIZE - 1] = '\0';
-    }
-};
 
 const uint8_t* Glyph8(uint8_t code) {
     if (code < FONT8X8_FIRST || code >= FONT8X8_FIRST + FONT8X8_COUNT) return nullptr;
