@@ -359,8 +359,7 @@ TEST_F(PowerCycle, SecondElapsedAdvancesTheClocksOncePerSecond) {
     onCycle = [&](int cycle) {
         if (cycle == 1) {
             EXPECT_EQ(0, State.SecondElapsed);
-            State.SecondElapsed = 1;  // two seconds before the next cycle count once
-            State.SecondElapsed = 1;
+            for (int tick = 0; tick < 40; ++tick) Timer1Timer();  // two seconds before a cycle
         }
         if (cycle == 3) Button2Click();
     };
