@@ -331,10 +331,10 @@ TEST(BarScale, ColumnsOfTheStatedSettings) {
 
 TEST(BarScale, BarScaleIsRoundedOnceToSinglePrecision) {
     // 1000/113 = 8.84955752...; the nearest single is 8.84955787...: above, hence 112 columns.
-    EXPECT_EQ(static_cast<float>(1000.0L / 113), RpmBarScale(1000));
+    EXPECT_EQ(0x1.1b2f94p+3f, RpmBarScale(1000));
     EXPECT_GT(static_cast<long double>(RpmBarScale(1000)), 1000.0L / 113);
     EXPECT_EQ(62500.0f, PercentBarScale(50000).span);
-    EXPECT_EQ(static_cast<float>(62500.0L / 113), PercentBarScale(50000).barScale);
+    EXPECT_EQ(0x1.148c76p+9f, PercentBarScale(50000).barScale);  // 553.09735...
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ protected:
 
 TEST_F(Golden, MainDisplayFactorySettingsAt45000) {
     State.Rpm = 45000;
-    State.MaxRpm = 45000;
+    State.MaxRpm = 47000;  // the peak line apart from the alarm mark on column 81
     Run(ScreenMain);
     EXPECT_TRUE(MatchesGolden("main_percent_45000"));
 }
 
 TEST_F(Golden, MainDisplayAlarmOffPhase) {
-    State.Rpm = 47500;
+    State.Rpm = 47500;  // 45000 itself is not above the threshold
     State.MaxRpm = 47500;
     State.AlarmActive = 1;
     State.BlinkPhase = 0;

@@ -1,9 +1,12 @@
 // Columns of the bar graph: BarScale (RPM per column) in single precision, quotients in extended.
 #pragma once
 #include <cstdint>
+#include <limits>
 
 // 1/113 with the 64-bit mantissa of x86-64 long double: 113 columns between the frame's edges.
 constexpr long double BAR_K = 1.0L / 113;
+// The columns the instrument draws depend on that mantissa; another long double would move them.
+static_assert(std::numeric_limits<long double>::digits == 64, "needs the 64-bit extended format");
 constexpr int32_t BAR_LAST_COLUMN = 113;
 
 // RPM mode: ScaleRpm x K formed in extended precision, then rounded to single.
