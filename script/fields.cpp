@@ -25,6 +25,9 @@ struct Field {
 
 using S = InstrumentState;
 
+// A field added to the record changes its size: give it a print name below, then update this.
+static_assert(sizeof(InstrumentState) == 192, "every field of the state record needs a print name");
+
 constexpr Field FIELDS[] = {
     {"HourFractionDecimal", &S::HourFractionDecimal},
     {"HobbsRpm", &S::HobbsRpm},

@@ -139,14 +139,15 @@ TEST(DecodeJpeg, RandomDamageIsAnErrorOrAPictureNeverACrash) {
     EXPECT_GT(errors, 0);
 }
 
-// The program's start with a damaged picture: one line on stderr, a message box, exit code 1.
+// The program's start with a damaged picture: one line on stderr and exit code 1. The message box
+// needs a screen to be answered on, so on the offscreen platform it must not appear at all.
 TEST(Startup, DamagedFacePictureIsReportedAndFailsTheProgram) {
     TestApplication();
     ResetProgram();
     Bytes bytes = Face();
     bytes.resize(bytes.size() / 3);
     QString boxText;
-    QTimer dismiss;  // answers the message box as a user would
+    QTimer dismiss;  // answers a message box, should one appear, so that the test cannot hang
     QObject::connect(&dismiss, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             boxText = box->text();
@@ -164,7 +165,7 @@ TEST(Startup, DamagedFacePictureIsReportedAndFailsTheProgram) {
         if (err.compare(start, 5, "tq5: ") == 0) ours.push_back(err.substr(start, end - start));
     ASSERT_EQ(ours.size(), 1u) << err;
     EXPECT_EQ(ours[0], "tq5: the face picture cannot be decoded: Premature end of JPEG file");
-    EXPECT_EQ(boxText.toStdString(), ours[0].substr(5));
+    EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
     EXPECT_EQ(ShellWindow, nullptr);  // no window was left behind
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/hooks.h"
@@ -77,6 +78,14 @@ TEST_F(PowerCycle, SplashTextsMoveFrameByFrame) {
                           {51, 12, 56},  {52, 10, 58},  {79, 10, 58}};
     for (const auto& c : cases)
         EXPECT_EQ(ExpectedSplash(c.makerX, c.modelCentre), frames[c.frame]) << "frame " << c.frame;
+}
+
+TEST_F(PowerCycle, WebAddressLineFitsAndNamesOnlyTheMaker) {
+    const std::string line = WebAddressLine;
+    EXPECT_LE(line.size(), 19u);
+    EXPECT_NE(std::string::npos, line.find("karvelontech"));
+    EXPECT_EQ(line.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789.-/:"),
+              std::string::npos);
 }
 
 TEST_F(PowerCycle, SplashFrameZeroShowsOnlyTheFinePrint) {
@@ -168,6 +177,9 @@ TEST_F(PowerCycle, OnDuringTheLoopRestartsWithoutNesting) {
             State.HobbsCode = 1234;
             State.HobbsHours = 7;
             State.HobbsSeconds = 9;
+            State.MaintHours = 88;
+            State.MaintMinutes = 8;
+            State.FlightLogHours[5] = 3;
             window.slider = 300;  // the restart must start the peak from the current reading
             Button1Click();       // re-entered from inside the loop: only a request
             EXPECT_TRUE(PowerCycleActive());
@@ -188,6 +200,9 @@ TEST_F(PowerCycle, OnDuringTheLoopRestartsWithoutNesting) {
     EXPECT_EQ(1234u, State.HobbsCode);
     EXPECT_EQ(7u, State.HobbsHours);
     EXPECT_EQ(9, State.HobbsSeconds);
+    EXPECT_EQ(88u, State.MaintHours);
+    EXPECT_EQ(8, State.MaintMinutes);
+    EXPECT_EQ(3, State.FlightLogHours[5]);
     EXPECT_EQ(12000u, State.MaxRpm);  // from the Rpm current at the restart, not from 0
 }
 

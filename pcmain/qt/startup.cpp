@@ -24,6 +24,9 @@ int RunForm1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
 void ReportStartupError(const char* what) {
     std::fprintf(stderr, "tq5: %s\n", what);
     std::fflush(stderr);
+    // Nobody could dismiss a message box on a platform without a screen.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
     QMessageBox::critical(nullptr, QStringLiteral("Cirrovane Zenthar TQ-5"),
                           QString::fromLocal8Bit(what));
 }

@@ -1,10 +1,12 @@
-// The contact sheet: the three fonts glyph by glyph and the eight icons, enlarged and labelled.
+// The contact sheet: fonts and icons enlarged and at LCD size, then the sample text renders.
+#include <algorithm>
 #include <string>
 
 #include "lcd/fonts.h"
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
 #include "tools/contactsheet/canvas.h"
+#include "tools/contactsheet/lcdstrip.h"
 #include "tools/contactsheet/sheets.h"
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int MARGIN = 16;
 constexpr int HEADING_SCALE = 3;
 constexpr int LABEL_SCALE = 2;
 constexpr int SHEET_WIDTH = 1000;
-constexpr int SHEET_HEIGHT = 2520;
+constexpr int SHEET_HEIGHT = 5000;  // cropped to the content
 
 // A grid of cells, `perRow` to a row, each a picture with a label under it.
 struct Grid {
@@ -28,6 +30,18 @@ int Heading(Canvas& canvas, int y, const std::string& text) {
     return y + LabelHeight(HEADING_SCALE) + 8;
 }
 
+// The strip as the LCD has it (1x) and as the window shows it (2x), one under the other.
+int StripSection(Canvas& canvas, int top, const LcdStrip& strip) {
+    const int x = MARGIN + 48;
+    const auto lit = [&strip](int c, int r) { return strip.At(c, r); };
+    canvas.Label(MARGIN, top, "1x", LABEL_SCALE);
+    canvas.PixelPlain(x, top, strip.width, strip.height, 1, lit);
+    top += std::max(strip.height, LabelHeight(LABEL_SCALE)) + 8;
+    canvas.Label(MARGIN, top, "2x", LABEL_SCALE);
+    canvas.PixelPlain(x, top, strip.width, strip.height, 2, lit);
+    return top + 2 * strip.height;
+}
+
 int Font8x8Section(Canvas& canvas, int top) {
     constexpr int SCALE = 5;
     top = Heading(canvas, top, "Font8x8  codes 32 ... 131");
@@ -38,7 +52,7 @@ int Font8x8Section(Canvas& canvas, int top) {
                          [i](int c, int r) { return (Font8x8[i * 8 + c] & PixelMask[r]) != 0; });
         canvas.Label(x, y + 8 * SCALE + 4, std::to_string(FONT8X8_FIRST + i), LABEL_SCALE);
     }
-    return grid.Bottom(top, FONT8X8_COUNT);
+    return StripSection(canvas, grid.Bottom(top, FONT8X8_COUNT), Font8x8Strip());
 }
 
 // Bit 7 of a small glyph column is the row above the glyph and always blank; bit 6 is the top.
@@ -52,7 +66,7 @@ int SmallFontSection(Canvas& canvas, int top) {
                          [i](int c, int r) { return (SmallFont[i * 5 + c] & (0x40 >> r)) != 0; });
         canvas.Label(x, y + 7 * SCALE + 4, std::to_string(SMALLFONT_FIRST + i), LABEL_SCALE);
     }
-    return grid.Bottom(top, SMALLFONT_COUNT);
+    return StripSection(canvas, grid.Bottom(top, SMALLFONT_COUNT), SmallFontStrip());
 }
 
 // Glyph g is reached by the character '-' + g, except the last one, reached by '%'.
@@ -73,7 +87,7 @@ int BigDigitSection(Canvas& canvas, int top) {
         });
         canvas.Label(x, y + 32 * SCALE + 4, BigGlyphLabel(g), LABEL_SCALE);
     }
-    return grid.Bottom(top, BIGDIGIT_COUNT);
+    return StripSection(canvas, grid.Bottom(top, BIGDIGIT_COUNT), BigDigitStrip());
 }
 
 constexpr const char* ICON_NAMES[ICON_COUNT] = {
@@ -110,6 +124,8 @@ bool WriteContactSheet(const char* path) {
     y = SmallFontSection(canvas, y + MARGIN);
     y = BigDigitSection(canvas, y + MARGIN);
     y = IconSection(canvas, y + MARGIN);
+    y = Heading(canvas, y + MARGIN, "Sample texts on the LCD  (2x)");
+    y = TextSampleSection(canvas, MARGIN, y);
     canvas.CropHeight(y + MARGIN);
     return canvas.Save(path);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int MARGIN = 16;
 constexpr int LCD_SCALE = 2;
 constexpr int LABEL_SCALE = 2;
 constexpr int PER_ROW = 3;
@@ -69,8 +68,8 @@ const std::vector<Sample>& Samples() {
         {"Big text at 6,8", [] { LcdBigText(6, 8, " 75%"); }},
         {"Small plain, inverse",
          [] {
-             LcdTextSmallCentredConst(57, 20, "SmallFont 0123456789", 100);
-             LcdTextSmallCentredConst(57, 36, "Ohm } Up Down", 0);
+             LcdTextSmallCentredConst(57, 20, "SmallFont 01234567", 100);
+             LcdTextSmallCentredConst(57, 36, " Ohm } Up \x80 Dn \x81 \x82", 0);
          }},
         {"Menu rows: browse", [] { DrawMenuRows(1, 0); }},
         {"Menu rows: edit", [] { DrawMenuRows(2, 1); }},
@@ -87,17 +86,16 @@ const std::vector<Sample>& Samples() {
 
 }  // namespace
 
-bool WriteTextSamples(const char* path) {
+int TextSampleSection(Canvas& canvas, int left, int top) {
     const auto& samples = Samples();
-    const int rows = (static_cast<int>(samples.size()) + PER_ROW - 1) / PER_ROW;
-    Canvas canvas(2 * MARGIN + PER_ROW * PITCH_X - 24, 2 * MARGIN + rows * PITCH_Y);
     for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
-        const int x = MARGIN + (i % PER_ROW) * PITCH_X, y = MARGIN + (i / PER_ROW) * PITCH_Y;
+        const int x = left + (i % PER_ROW) * PITCH_X, y = top + (i / PER_ROW) * PITCH_Y;
         canvas.Label(x, y, samples[i].caption, LABEL_SCALE);
         LcdClear();
         samples[i].draw();
         canvas.Lcd(x, y + LabelHeight(LABEL_SCALE) + 4, LCD_SCALE);
     }
     LcdClear();
-    return canvas.Save(path);
+    const int rows = (static_cast<int>(samples.size()) + PER_ROW - 1) / PER_ROW;
+    return top + rows * PITCH_Y;
 }
