@@ -28,7 +28,7 @@ void PresentPerPixel(QImage& image, const LcdFrame& buffer) {
     const QColor unlit = QColor::fromRgb(clInactiveBorder);
     for (int x = 0; x < LCD_WIDTH; ++x)
         for (int y = 0; y < LCD_HEIGHT; ++y) {
-            const QColor& c = (buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8]) ? lit : unlit;
+            const QColor& c = LcdPixelLit(buffer, x, y) ? lit : unlit;
             image.setPixelColor(2 * x, 2 * y, c);
             image.setPixelColor(2 * x + 1, 2 * y, c);
             image.setPixelColor(2 * x, 2 * y + 1, c);

@@ -1,7 +1,6 @@
 // Screen furniture: the title line, menu rows, the scroll indicator and the icons.
 #include "lcd/furniture.h"
 
-
 #include "core/state.h"
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
@@ -25,9 +24,6 @@ constexpr float SCROLL_SPAN = 56.0f;
 constexpr uint8_t MENU_VISIBLE_LINES = 7;
 
 constexpr int ICON_FIRST_COLUMN = 4;
-constexpr int ICON_PAGES = ICON_SIZE / 8;
-constexpr int ICON_BAND_BYTES = 512;
-constexpr int ICON_SHEET_ROW_BYTES = 128;
 
 // The float is truncated toward zero in 32 bits first, then wraps to 8 bits like every position;
 // converting a large float straight to 8 bits would be undefined.
@@ -96,9 +92,8 @@ void DrawScrollIndicator(uint8_t index, uint8_t count) {
 void LcdIcon(uint8_t number) {
     if (number >= ICON_COUNT) return;
     const int firstPage = number == iconQuestion ? 1 : 2;
-    const int origin = (number / 4) * ICON_BAND_BYTES + (number % 4) * ICON_SIZE;
     for (int p = 0; p < ICON_PAGES; ++p)
         for (int c = 0; c < ICON_SIZE; ++c)
             LcdBuffer[(firstPage + p) * LCD_WIDTH + ICON_FIRST_COLUMN + c] =
-                IconSheet[origin + p * ICON_SHEET_ROW_BYTES + c];
+                IconSheet[IconSheetIndex(number, p, c)];
 }

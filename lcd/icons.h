@@ -16,5 +16,11 @@ enum Icon : uint8_t {
 
 constexpr int ICON_COUNT = 8;
 constexpr int ICON_SIZE = 32;
-// Byte (p, c) of icon n: [(n / 4) * 512 + p * 128 + (n % 4) * 32 + c].
+constexpr int ICON_PAGES = ICON_SIZE / 8;
 extern const std::array<uint8_t, 1024> IconSheet;
+
+// Where byte (page p, column c) of icon n lies in the sheet: two bands of 512 bytes, each four
+// page rows of 128 columns holding four icons side by side.
+constexpr int IconSheetIndex(int n, int p, int c) {
+    return (n / 4) * 512 + p * 128 + (n % 4) * ICON_SIZE + c;
+}

@@ -306,22 +306,13 @@ constexpr const char* const* kIcons[ICON_COUNT] = {
     kFlightLog, kExitMenu, kDisplaySetup, kQuestion, kGraph, kExclamation, kClock, kSpiral,
 };
 
-constexpr int ICONS_PER_BAND = 4;
-constexpr int BAND_BYTES = 512;
-constexpr int SHEET_ROW_BYTES = ICONS_PER_BAND * ICON_SIZE;
-constexpr int ICON_PAGES = ICON_SIZE / 8;
-
-// Two bands of four icons; each band is four page rows holding the same eight pixel rows of
-// its four icons side by side.
 constexpr std::array<uint8_t, 1024> PackSheet() {
     std::array<uint8_t, 1024> sheet{};
     for (int n = 0; n < ICON_COUNT; ++n) {
         pixelart::RequireShape(kIcons[n], 0, ICON_SIZE, ICON_SIZE);
-        const int origin = (n / ICONS_PER_BAND) * BAND_BYTES + (n % ICONS_PER_BAND) * ICON_SIZE;
         for (int p = 0; p < ICON_PAGES; ++p)
             for (int c = 0; c < ICON_SIZE; ++c)
-                sheet[origin + p * SHEET_ROW_BYTES + c] =
-                    pixelart::ColumnLsbTop(kIcons[n], p * 8, c);
+                sheet[IconSheetIndex(n, p, c)] = pixelart::ColumnLsbTop(kIcons[n], p * 8, c);
     }
     return sheet;
 }

@@ -23,7 +23,7 @@ void LcdClear() {
 
 uint8_t LcdGetPixel(uint8_t x, uint8_t y) {
     if (Outside(x, y)) return 0;
-    return (ByteOf(x, y) & PixelMask[y % 8]) ? 1 : 0;
+    return LcdPixelLit(LcdBuffer, x, y) ? 1 : 0;
 }
 
 void LcdPutPixel(uint8_t x, uint8_t y, uint8_t mode) {

@@ -12,6 +12,11 @@ extern uint8_t LcdBuffer[LCD_BYTES];
 
 constexpr uint8_t PixelMask[8] = {1, 2, 4, 8, 16, 32, 64, 128};
 
+// Whether pixel (x, y) of a picture in the display memory's layout is lit; no bounds test.
+constexpr bool LcdPixelLit(const uint8_t (&buffer)[LCD_BYTES], int x, int y) {
+    return (buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8]) != 0;
+}
+
 // Any other value draws nothing.
 enum PixelMode : uint8_t { pxClear = 0, pxSet = 1, pxToggle = 2 };
 

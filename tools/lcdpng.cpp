@@ -10,17 +10,13 @@
 
 namespace {
 
-bool Lit(const uint8_t (&buffer)[LCD_BYTES], int x, int y) {
-    return (buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8]) != 0;
-}
-
 QImage LcdImage(const uint8_t (&buffer)[LCD_BYTES], int scale) {
     QImage image(LCD_WIDTH * scale, LCD_HEIGHT * scale, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] =
-                0xFF000000u | (Lit(buffer, x / scale, y / scale) ? LCD_LIT_RGB : LCD_UNLIT_RGB);
+            line[x] = 0xFF000000u |
+                      (LcdPixelLit(buffer, x / scale, y / scale) ? LCD_LIT_RGB : LCD_UNLIT_RGB);
     }
     return image;
 }

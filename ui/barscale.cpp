@@ -16,3 +16,7 @@ PercentScale PercentBarScale(int32_t fullScaleRpm) {
 int32_t BarColumn(long double value, float barScale) {
     return static_cast<int32_t>(value / static_cast<long double>(barScale));
 }
+
+int32_t ReadingColumn(uint32_t rpm, uint32_t top, float barScale) {
+    return rpm > top ? BAR_LAST_COLUMN : BarColumn(rpm, barScale);
+}

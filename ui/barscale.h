@@ -23,3 +23,6 @@ PercentScale PercentBarScale(int32_t fullScaleRpm);
 // x(v): v (any 32-bit value, converted exactly) divided by the widened BarScale in extended
 // precision, truncated toward zero.
 int32_t BarColumn(long double value, float barScale);
+
+// The column of an RPM reading: the right edge (113) once it is above the scale's top.
+int32_t ReadingColumn(uint32_t rpm, uint32_t top, float barScale);

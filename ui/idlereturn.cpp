@@ -3,10 +3,6 @@
 #include "core/state.h"
 #include "ui/screens.h"
 
-namespace {
-constexpr uint8_t IDLE_SECONDS = 30;
-}
-
 // Only the screen changes: Cursor, Editing, ReturnScreen, EditDigits and PendingKey stay, and the
 // screen's own leaving steps are skipped, so an unfinished entry stores nothing.
 void IdleReturn() {

@@ -40,6 +40,6 @@ void DrawPercentBar() {
         DrawAlarmMark(BarColumn(static_cast<int32_t>(State.AlarmRpm), scale.barScale));
 
     const uint32_t top = static_cast<uint32_t>(scale.top);
-    DrawPeakMarker(State.MaxRpm > top ? BAR_LAST_COLUMN : BarColumn(State.MaxRpm, scale.barScale));
-    DrawBar(State.Rpm > top ? BAR_LAST_COLUMN : BarColumn(State.Rpm, scale.barScale));
+    DrawPeakMarker(ReadingColumn(State.MaxRpm, top, scale.barScale));
+    DrawBar(ReadingColumn(State.Rpm, top, scale.barScale));
 }

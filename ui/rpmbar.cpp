@@ -24,7 +24,6 @@ void DrawRpmBar() {
 
     if (State.AlarmEnabled == 1 && static_cast<int32_t>(State.AlarmRpm) <= scale)
         DrawAlarmMark(BarColumn(static_cast<int32_t>(State.AlarmRpm), barScale));
-    DrawPeakMarker(State.MaxRpm > State.ScaleRpm ? BAR_LAST_COLUMN
-                                                 : BarColumn(State.MaxRpm, barScale));
-    DrawBar(State.Rpm > State.ScaleRpm ? BAR_LAST_COLUMN : BarColumn(State.Rpm, barScale));
+    DrawPeakMarker(ReadingColumn(State.MaxRpm, State.ScaleRpm, barScale));
+    DrawBar(ReadingColumn(State.Rpm, State.ScaleRpm, barScale));
 }

@@ -4,6 +4,9 @@
 
 using Screen = void (*)();
 
+// Every key press, taken or dropped, restarts this many instrument seconds before the idle return.
+constexpr uint8_t IDLE_SECONDS = 30;
+
 enum Key : uint8_t {
     keyNone = 0,
     keyPush = 1,

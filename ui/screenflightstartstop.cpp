@@ -25,15 +25,10 @@ void FlightStartStopKey(uint8_t key) {
 }  // namespace
 
 void ScreenFlightStartStop() {
+    const bool inFlight = State.InFlight != 0;
     LcdIcon(iconQuestion);
-    if (State.InFlight == 0) {
-        LcdText8CentredConst(82, 10, "START", 1, 0);
-        LcdText8CentredConst(82, 30, "FLIGHT", 1, 0);
-        LcdText8Const(0, 56, " START ", 0, 1);
-    } else {
-        LcdText8CentredConst(82, 10, "STOP", 1, 0);
-        LcdText8CentredConst(82, 30, "FLIGHT", 1, 0);
-        LcdText8Const(0, 56, " STOP ", 0, 1);
-    }
+    LcdText8CentredConst(82, 10, inFlight ? "STOP" : "START", 1, 0);
+    LcdText8CentredConst(82, 30, "FLIGHT", 1, 0);
+    LcdText8Const(0, 56, inFlight ? " STOP " : " START ", 0, 1);
     HandlePendingKey(FlightStartStopKey);
 }

@@ -127,11 +127,15 @@ void Button2Click() {
 
 void DeliverKey(uint8_t key) {
     if (State.PendingKey == 0) State.PendingKey = key;
-    State.IdleSeconds = 30;
+    State.IdleSeconds = IDLE_SECONDS;
 }
 
 void RequestClose() {
     closeRequested = true;
+}
+
+bool CloseRequested() {
+    return closeRequested;
 }
 
 bool PowerCycleActive() {

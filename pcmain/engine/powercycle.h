@@ -11,6 +11,7 @@ void Button2Click();  // "OFF"
 void DeliverKey(uint8_t key);
 // The window is closing: a running splash or loop ends after its frame or cycle.
 void RequestClose();
+bool CloseRequested();
 bool PowerCycleActive();
 
 // Back to program start: no power cycle, no pending restart or close (for tests and drivers).

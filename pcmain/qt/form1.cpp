@@ -73,7 +73,7 @@ void Form1::PlaceWindow() {
 // "ON" runs the whole power cycle from here; a second "ON" inside it only asks for a restart.
 void Form1::Button1Click() {
     ::Button1Click();
-    if (closing_ && !PowerCycleActive()) QCoreApplication::quit();
+    if (CloseRequested() && !PowerCycleActive()) QCoreApplication::quit();
 }
 
 void Form1::Button2Click() {
@@ -104,10 +104,7 @@ void Form1::Timer2Timer() {
 // Closing while the instrument is on ends its splash or loop after the current frame or cycle;
 // the "ON" handler then quits. When it is off, the window simply closes and the program ends.
 void Form1::closeEvent(QCloseEvent* event) {
-    if (PowerCycleActive()) {
-        RequestClose();
-        closing_ = true;
-    }
+    if (PowerCycleActive()) RequestClose();
     event->accept();
 }
 

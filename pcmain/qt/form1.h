@@ -80,6 +80,4 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void PlaceWindow();
-
-    bool closing_ = false;  // closed while the instrument was on: quit once its loop has ended
 };

@@ -20,8 +20,7 @@ void PresentLcd(QImage& image, const uint8_t (&buffer)[LCD_BYTES]) {
     for (int r = 0; r < 2 * LCD_HEIGHT; ++r) rows[r] = reinterpret_cast<QRgb*>(image.scanLine(r));
     for (int x = 0; x < LCD_WIDTH; ++x) {
         for (int y = 0; y < LCD_HEIGHT; ++y) {
-            const bool lit = buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8];
-            PlotLcdPixel(rows, x, y, lit ? clBlack : clInactiveBorder);
+            PlotLcdPixel(rows, x, y, LcdPixelLit(buffer, x, y) ? clBlack : clInactiveBorder);
         }
     }
 }

@@ -8,8 +8,7 @@ std::string LcdAsText(const uint8_t (&buffer)[LCD_BYTES]) {
     std::string text;
     text.reserve((LCD_WIDTH + 1) * LCD_HEIGHT);
     for (int y = 0; y < LCD_HEIGHT; ++y) {
-        for (int x = 0; x < LCD_WIDTH; ++x)
-            text += (buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8]) ? '#' : '.';
+        for (int x = 0; x < LCD_WIDTH; ++x) text += LcdPixelLit(buffer, x, y) ? '#' : '.';
         text += '\n';
     }
     return text;

@@ -60,8 +60,7 @@ int Canvas::Label(int x, int y, const std::string& text, int scale, uint32_t rgb
 void Canvas::Lcd(int x, int y, int scale) {
     for (int row = 0; row < LCD_HEIGHT; ++row)
         for (int col = 0; col < LCD_WIDTH; ++col) {
-            const bool lit = LcdBuffer[(row / 8) * LCD_WIDTH + col] & PixelMask[row % 8];
             Block(x + col * scale, y + row * scale, scale, scale,
-                  lit ? LCD_LIT_RGB : LCD_UNLIT_RGB);
+                  LcdPixelLit(LcdBuffer, col, row) ? LCD_LIT_RGB : LCD_UNLIT_RGB);
         }
 }

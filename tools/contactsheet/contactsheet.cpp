@@ -96,7 +96,7 @@ constexpr const char* ICON_NAMES[ICON_COUNT] = {
 };
 
 bool IconLit(int n, int x, int y) {
-    return IconSheet[(n / 4) * 512 + (y / 8) * 128 + (n % 4) * 32 + x] & PixelMask[y % 8];
+    return IconSheet[IconSheetIndex(n, y / 8, x)] & PixelMask[y % 8];
 }
 
 // Each icon enlarged, with the sizes the window shows (2x) and the LCD has (1x) beside it.
