@@ -2,8 +2,8 @@
 #include "core/measurement.h"
 
 #include "core/hooks.h"
+#include "core/platform.h"
 #include "core/state.h"
-#include "shell/engine/pulseinput.h"
 
 namespace {
 

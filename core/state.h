@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/screen.h"
+#include "core/screen.h"
 
 constexpr int FLIGHT_LOG_ENTRIES = 24;
 constexpr int EDIT_DIGIT_COUNT = 6;

@@ -41,7 +41,7 @@ uint8_t FirstShownLine() {
 
 void DrawTitle(const char* text) {
     const uint8_t n = TextLength(text);
-    LcdText8(static_cast<uint8_t>(TITLE_CENTRE - 4 * n), 0, text, 0, 0);
+    LcdText8(static_cast<uint8_t>(TITLE_CENTRE - 4 * n), 0, text, single, normal);
     // The rules reach three columns into the first cell and two into the last, both spaces.
     // Signed ends: a long title pulls the left rule's end below zero, where it is dropped.
     LcdLine(0, TITLE_RULE_ROW, 59 - 4 * int32_t{n}, TITLE_RULE_ROW, pxSet);
@@ -55,15 +55,15 @@ void DrawTitleConst(const char* text) {
 
 void DrawRowText(uint8_t x, uint8_t y, const char* text, uint8_t inverse) {
     if (y <= TITLE_BAND_LAST_ROW) return;  // a row never overwrites the title band
-    LcdText8(x, y, text, 0, inverse);
+    LcdText8(x, y, text, single, inverse);
 }
 
 // Browsing inverts label and value together; editing inverts the value alone.
 void DrawMenuRow(uint8_t line, const char* label, const char* value) {
     const bool selected = static_cast<uint8_t>(State.Cursor - FirstShownLine()) == line;
     const uint8_t y = static_cast<uint8_t>(8 * line + 8);
-    DrawRowText(0, y, label, selected && State.Editing == 0 ? 1 : 0);
-    DrawRowText(static_cast<uint8_t>(8 * TextLength(label)), y, value, selected ? 1 : 0);
+    DrawRowText(0, y, label, selected && State.Editing == 0 ? inverse : normal);
+    DrawRowText(static_cast<uint8_t>(8 * TextLength(label)), y, value, selected ? inverse : normal);
 }
 
 void DrawMenuRowConstLabel(uint8_t line, const char* label, const char* value) {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/screen.h"
 #include "pcmain/engine/powercycle.h"
 #include "script/fields.h"
 #include "script/lcdout.h"
 #include "script/numbers.h"
 #include "tools/lcdpng.h"
-#include "ui/screen.h"
 
 namespace {
 

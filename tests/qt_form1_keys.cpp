@@ -8,13 +8,13 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "core/platform.h"
+#include "core/screen.h"
 #include "core/state.h"
-#include "shell/engine/pulseinput.h"
 #include "shell/qt/hotspot.h"
 #include "shell/qt/imagebox.h"
 #include "shell/qt/shape.h"
 #include "tests/qt_app.h"
-#include "ui/screen.h"
 
 namespace {
 

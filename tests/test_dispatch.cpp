@@ -1,7 +1,9 @@
-// The screen dispatcher: one key per run, unknown codes consumed, the idle return, screen names.
+// The screen dispatcher: one key per run, unknown codes consumed, the idle return, the registry.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/hooks.h"
@@ -9,108 +11,117 @@
 #include "pcmain/engine/powercycle.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
+#include "tests/support/screentest.h"
 #include "ui/dispatch.h"
 #include "ui/screens.h"
 
 namespace {
 
-std::vector<uint8_t> acted;
-void RecordKey(uint8_t key) {
-    acted.push_back(key);
-}
+class Dispatch : public ScreenTest {};
 
-class Dispatch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetProgram();
-        ResetToDefaults();
-        acted.clear();
-    }
-};
-
-TEST_F(Dispatch, EmptyMailboxRunsNoAction) {
-    HandlePendingKey(RecordKey);
-    EXPECT_TRUE(acted.empty());
+TEST_F(Dispatch, AnEmptyMailboxGivesNoKey) {
+    EXPECT_EQ(keyNone, TakeKey());
     EXPECT_EQ(keyNone, State.PendingKey);
 }
 
-TEST_F(Dispatch, EachKnownKeyIsActedOnOnceThenCleared) {
+TEST_F(Dispatch, EachKnownKeyIsTakenOnceAndTheMailboxEmptied) {
     for (uint8_t key = keyPush; key <= keyF2; ++key) {
-        acted.clear();
         State.PendingKey = key;
-        HandlePendingKey(RecordKey);
-        EXPECT_EQ(std::vector<uint8_t>{key}, acted);
-        EXPECT_EQ(keyNone, State.PendingKey) << int(key);
+        EXPECT_EQ(key, TakeKey()) << KeyName(key);
+        EXPECT_EQ(keyNone, State.PendingKey) << KeyName(key);
+        EXPECT_EQ(keyNone, TakeKey()) << KeyName(key);
     }
 }
 
-TEST_F(Dispatch, CodesOutside1To5AreClearedWithoutAction) {
+TEST_F(Dispatch, CodesOutside1To5AreConsumedAsNoKey) {
     for (uint8_t key : {6, 7, 128, 255}) {
         State.PendingKey = key;
-        HandlePendingKey(RecordKey);
-        EXPECT_EQ(keyNone, State.PendingKey) << int(key);
+        EXPECT_EQ(keyNone, TakeKey()) << KeyName(key);
+        EXPECT_EQ(keyNone, State.PendingKey) << KeyName(key);
     }
-    EXPECT_TRUE(acted.empty());
 }
 
-// What a key could change on these screens: the screen fields, the selection, the peak, the
-// flight and the alarm acknowledgement.
-struct Observed {
-    Screen current, back;
-    uint8_t cursor, editing, inFlight, acknowledged;
-    uint32_t maxRpm;
-    bool operator==(const Observed&) const = default;
-};
-
-Observed Observe() {
-    return {State.CurrentScreen, State.ReturnScreen,      State.Cursor, State.Editing,
-            State.InFlight,      State.AlarmAcknowledged, State.MaxRpm};
+// The whole record, byte for byte: an unknown code must change nothing at all.
+std::vector<uint8_t> Snapshot() {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&State);
+    return {bytes, bytes + sizeof State};
 }
 
+// Every screen of the registry, on each of its lines, editing or not.
 TEST_F(Dispatch, EveryScreenConsumesAnUnknownCodeWithoutEffect) {
-    const Screen screens[] = {ScreenMain,     ScreenMaxRpm,   ScreenFlightStartStop,
-                              ScreenMainMenu, ScreenContrast, ScreenDone};
-    for (Screen screen : screens) {
-        State.CurrentScreen = screen;
-        State.ReturnScreen = ScreenMaxRpm;
-        State.Cursor = 3;
-        State.Rpm = 1234;  // a reset of the peak would show
-        State.MaxRpm = 5000;
-        State.AlarmActive = 1;  // an acknowledgement would show
-        State.AlarmAcknowledged = 0;
-        const Observed before = Observe();
-        HookRecorder hooks;
-        State.PendingKey = 9;
-        screen();
-        EXPECT_EQ(keyNone, State.PendingKey) << ScreenName(screen);
-        EXPECT_TRUE(before == Observe()) << ScreenName(screen);
-        EXPECT_TRUE(hooks.calls.empty()) << ScreenName(screen);
+    for (const ScreenEntry& entry : AllScreens()) {
+        for (uint8_t cursor = 0; cursor < 8; ++cursor) {
+            for (uint8_t editing = 0; editing <= 1; ++editing) {
+                SetUp();
+                Open(entry.screen);
+                State.ReturnScreen = ScreenMaxRpm;
+                State.Cursor = cursor;
+                State.Editing = editing;
+                State.Rpm = 1234;  // a reset of the peak would show
+                State.MaxRpm = 5000;
+                State.AlarmActive = 1;  // an acknowledgement would show
+                State.AlarmAcknowledged = 0;
+                State.EditDigits[0] = 3;
+                const std::vector<uint8_t> before = Snapshot();
+                HookRecorder hooks;
+                Press(9);
+                EXPECT_TRUE(before == Snapshot()) << entry.name << " cursor " << int(cursor);
+                EXPECT_TRUE(hooks.calls.empty()) << entry.name << " cursor " << int(cursor);
+            }
+        }
+    }
+}
+
+// The picture is drawn from the state before the key, so the same state always draws the same.
+TEST_F(Dispatch, EveryScreenDrawsTheSamePictureTwiceWithoutAKey) {
+    for (const ScreenEntry& entry : AllScreens()) {
+        SetUp();
+        Open(entry.screen);
+        Run();
+        const std::string first = Picture();
+        Run();
+        EXPECT_EQ(first, Picture()) << entry.name;
+        EXPECT_TRUE(OnScreen(entry.screen)) << entry.name;
     }
 }
 
 TEST_F(Dispatch, IdleReturnNeverLeavesTheMainScreen) {
-    State.CurrentScreen = ScreenMain;
+    Open(ScreenMain);
     State.IdleSeconds = 0;
     HookRecorder hooks;
     for (int cycle = 0; cycle < 100; ++cycle) IdleReturn();
-    EXPECT_EQ(ScreenMain, State.CurrentScreen);
+    EXPECT_TRUE(OnScreen(ScreenMain));
     EXPECT_EQ(0, State.IdleSeconds);
     EXPECT_TRUE(hooks.calls.empty());
 }
 
 TEST_F(Dispatch, IdleReturnWaitsForTheCountdown) {
-    State.CurrentScreen = ScreenMaxRpm;
+    Open(ScreenMaxRpm);
     for (uint8_t seconds : {1, 29, 30}) {
         State.IdleSeconds = seconds;
         IdleReturn();
-        EXPECT_EQ(ScreenMaxRpm, State.CurrentScreen) << int(seconds);
+        EXPECT_TRUE(OnScreen(ScreenMaxRpm)) << int(seconds);
         EXPECT_EQ(seconds, State.IdleSeconds);
+    }
+}
+
+// Every screen but the main display gives way after the countdown, with one StoreSettings.
+TEST_F(Dispatch, IdleReturnFromEveryScreen) {
+    for (const ScreenEntry& entry : AllScreens()) {
+        if (entry.screen == ScreenMain) continue;
+        SetUp();
+        Open(entry.screen);
+        State.IdleSeconds = 0;
+        HookRecorder hooks;
+        IdleReturn();
+        EXPECT_TRUE(OnScreen(ScreenMain)) << entry.name;
+        EXPECT_EQ(std::vector<Hook>{Hook::StoreSettings}, hooks.calls) << entry.name;
     }
 }
 
 // A message is dropped: the main screen comes back, not ReturnScreen, and nothing else moves.
 TEST_F(Dispatch, IdleReturnFromAMessageGoesToTheMainScreen) {
-    State.CurrentScreen = ScreenDone;
+    Open(ScreenDone);
     State.ReturnScreen = ScreenContrast;
     State.IdleSeconds = 0;
     State.Cursor = 4;
@@ -119,8 +130,8 @@ TEST_F(Dispatch, IdleReturnFromAMessageGoesToTheMainScreen) {
     State.PendingKey = keyF2;
     HookRecorder hooks;
     IdleReturn();
-    EXPECT_EQ(ScreenMain, State.CurrentScreen);
-    EXPECT_EQ(ScreenContrast, State.ReturnScreen);
+    EXPECT_TRUE(OnScreen(ScreenMain));
+    EXPECT_TRUE(SameScreen(State.ReturnScreen, ScreenContrast));
     EXPECT_EQ(30, State.IdleSeconds);
     EXPECT_EQ(std::vector<Hook>{Hook::StoreSettings}, hooks.calls);
     EXPECT_EQ(4, State.Cursor);
@@ -129,21 +140,20 @@ TEST_F(Dispatch, IdleReturnFromAMessageGoesToTheMainScreen) {
     EXPECT_EQ(keyF2, State.PendingKey);
 }
 
-TEST_F(Dispatch, ScreenNamesKnowEveryScreen) {
-    const struct {
-        Screen screen;
-        const char* name;
-    } cases[] = {
-        {ScreenMain, "ScreenMain"},
-        {ScreenMaxRpm, "ScreenMaxRpm"},
-        {ScreenFlightStartStop, "ScreenFlightStartStop"},
-        {ScreenMainMenu, "ScreenMainMenu"},
-        {ScreenContrast, "ScreenContrast"},
-        {ScreenDone, "ScreenDone"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(c.name, ScreenName(c.screen));
+// Names come from the registry: each is the routine's own, unique, and found again by name.
+TEST_F(Dispatch, TheRegistryNamesEveryScreenOnce) {
+    std::set<std::string> names;
+    for (const ScreenEntry& entry : AllScreens()) {
+        EXPECT_STREQ(entry.name, ScreenName(entry.screen));
+        EXPECT_EQ(entry.screen, ScreenNamed(entry.name)) << entry.name;
+        EXPECT_EQ(0, std::string(entry.name).rfind("Screen", 0)) << entry.name;
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " twice";
+    }
+    EXPECT_STREQ("ScreenMain", ScreenName(ScreenMain));
     EXPECT_EQ(nullptr, ScreenName(nullptr));
     EXPECT_EQ(nullptr, ScreenName(IdleReturn));
+    EXPECT_EQ(nullptr, ScreenNamed("ScreenNowhere"));
+    EXPECT_EQ(nullptr, ScreenNamed(""));
 }
 
 // The main loop on a fake window: each pump comes after a cycle's screen has run.

@@ -157,35 +157,38 @@ TEST_F(Editors, DigitsWrapWithinTheirLimit) {
 }
 
 TEST_F(Editors, DigitEntryEditsTheCursorDigitAndCompletesOnTheLast) {
+    struct Step {
+        uint8_t key;
+        DigitStep result;
+        uint8_t cursor;
+    };
+    const Step steps[] = {
+        {keyF2, DigitStep::changed, 0},        {keyPush, DigitStep::next, 1},
+        {keyClockwise, DigitStep::changed, 1}, {keyClockwise, DigitStep::changed, 1},
+        {keyNone, DigitStep::none, 1},         {keyPush, DigitStep::next, 2},
+        {keyPush, DigitStep::next, 3},         {keyF1, DigitStep::changed, 3},
+        {keyPush, DigitStep::completed, 3},  // the screen decides where to go from here
+    };
     State.Cursor = 0;
-    EXPECT_FALSE(DigitEntryKey(keyF2, 3));
-    EXPECT_EQ(9, State.EditDigits[0]);
-    EXPECT_FALSE(DigitEntryKey(keyPush, 3));
-    EXPECT_EQ(1, State.Cursor);
-    EXPECT_FALSE(DigitEntryKey(keyClockwise, 3));
-    EXPECT_FALSE(DigitEntryKey(keyClockwise, 3));
-    EXPECT_EQ(2, State.EditDigits[1]);
-    EXPECT_FALSE(DigitEntryKey(keyPush, 3));
-    EXPECT_FALSE(DigitEntryKey(keyPush, 3));
-    EXPECT_EQ(3, State.Cursor);
-    EXPECT_FALSE(DigitEntryKey(keyF1, 3));
-    EXPECT_TRUE(DigitEntryKey(keyPush, 3));
-    EXPECT_EQ(3, State.Cursor);  // the screen decides where to go from here
+    for (const Step& step : steps) {
+        EXPECT_EQ(step.result, DigitEntryKey(step.key, 3)) << int(step.key);
+        EXPECT_EQ(step.cursor, State.Cursor);
+    }
     EXPECT_EQ(9201u, ComposeEditDigits(0, 4));
 }
 
 TEST_F(Editors, DigitEntryHonoursTheLimitAndIgnoresACursorPastTheLastDigit) {
     State.Cursor = 4;
     State.EditDigits[4] = 5;
-    DigitEntryKey(keyClockwise, 5, 5);
+    EXPECT_EQ(DigitStep::changed, DigitEntryKey(keyClockwise, 5, 5));
     EXPECT_EQ(0, State.EditDigits[4]);
 
     State.Cursor = 6;
-    EXPECT_FALSE(DigitEntryKey(keyPush, 5));
-    EXPECT_FALSE(DigitEntryKey(keyClockwise, 5));
+    EXPECT_EQ(DigitStep::none, DigitEntryKey(keyPush, 5));
+    EXPECT_EQ(DigitStep::none, DigitEntryKey(keyClockwise, 5));
     EXPECT_EQ(6, State.Cursor);
     State.Cursor = 3;
-    EXPECT_FALSE(DigitEntryKey(keyClockwise, 2));
+    EXPECT_EQ(DigitStep::none, DigitEntryKey(keyClockwise, 2));
     EXPECT_EQ(0, State.EditDigits[3]);
 }
 

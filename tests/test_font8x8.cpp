@@ -131,7 +131,7 @@ TEST(Font8x8, EveryPrintableCharacterHasInkAndSpaceHasNone) {
 // At a y on a page boundary a glyph lands byte for byte in one page: bytes 114 ... 121 are page 1.
 TEST(Font8x8, Text8PutsTheGlyphColumnsIntoOnePage) {
     LcdClear();
-    LcdText8(0, 8, "A", 0, 0);
+    LcdText8(0, 8, "A", single, normal);
     const GlyphBytes expected = {0x7C, 0x7E, 0x13, 0x11, 0x13, 0x7E, 0x7C, 0x00};
     GlyphBytes page{};
     std::memcpy(page.data(), &LcdBuffer[114], 8);
@@ -142,7 +142,7 @@ TEST(Font8x8, InverseText8WritesTheComplementWhateverWasThere) {
     const GlyphBytes expected = {0x83, 0x81, 0xEC, 0xEE, 0xEC, 0x81, 0x83, 0xFF};
     for (uint8_t before : {0x00, 0xFF, 0x5A}) {
         std::memset(LcdBuffer, before, LCD_BYTES);
-        LcdText8(0, 8, "A", 0, 1);
+        LcdText8(0, 8, "A", single, inverse);
         GlyphBytes page{};
         std::memcpy(page.data(), &LcdBuffer[114], 8);
         EXPECT_EQ(page, expected) << "buffer filled with " << int(before);

@@ -13,6 +13,7 @@
 #include "lcd/furniture.h"
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
+#include "lcd/text.h"
 #include "tests/support/lcdtext.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(FurnitureTest, RowTextNeverDrawsIntoTheTitleBand) {
     };
     for (const Case c : {Case{0, false}, Case{7, false}, Case{8, true}, Case{40, true}}) {
         LcdClear();
-        DrawRowText(10, c.y, "AB", 1);
+        DrawRowText(10, c.y, "AB", inverse);
         PixelSet expected;
         if (c.drawn) Paint(expected, 10, c.y, "AB", true);
         EXPECT_EQ(LitPixels(), expected) << "y " << int{c.y};

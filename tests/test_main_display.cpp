@@ -8,6 +8,7 @@
 #include "lcd/text.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
+#include "tests/support/screentest.h"
 #include "ui/barscale.h"
 #include "ui/maindisplay.h"
 
@@ -44,7 +45,7 @@ PixelSet InRows(const PixelSet& pixels, int y0, int y1) {
 // The pixels a text renderer lights on its own, to compare a screen's texts against.
 PixelSet Text8(uint8_t x, uint8_t y, const char* text) {
     LcdClear();
-    LcdText8(x, y, text, 0, 0);
+    LcdText8(x, y, text, single, normal);
     return LitPixels();
 }
 
@@ -59,13 +60,9 @@ PixelSet Union(PixelSet a, const PixelSet& b) {
     return a;
 }
 
-class MainDisplay : public ::testing::Test {
+// Factory settings: percent mode, FullScaleRpm 50000, AlarmRpm 45000.
+class MainDisplay : public ScreenTest {
 protected:
-    void SetUp() override {
-        ResetProgram();
-        ResetToDefaults();  // percent mode, FullScaleRpm 50000, AlarmRpm 45000
-        State.BlinkPhase = 1;
-    }
     void Draw() {
         LcdClear();
         DrawMainDisplay();

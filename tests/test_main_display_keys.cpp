@@ -9,25 +9,20 @@
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/lcdtext.h"
+#include "tests/support/screentest.h"
 #include "ui/maindisplay.h"
 #include "ui/screens.h"
 
 namespace {
 
-class MainKeys : public ::testing::Test {
+class MainKeys : public ScreenTest {
 protected:
     void SetUp() override {
-        ResetProgram();
-        ResetToDefaults();
-        State.CurrentScreen = ScreenMain;
+        ScreenTest::SetUp();
+        Open(ScreenMain);
         State.ReturnScreen = ScreenDone;  // shows whether a key set it
         State.Cursor = 5;
         State.Editing = 1;
-    }
-    void Press(Screen screen, uint8_t key) {
-        State.PendingKey = key;
-        LcdClear();
-        screen();
     }
 };
 
@@ -48,11 +43,11 @@ TEST_F(MainKeys, KeyTable) {
     for (const auto& c : cases) {
         SetUp();
         State.FlightAutoDetect = c.autoDetect;
-        Press(ScreenMain, c.key);
+        Press(c.key);
         SCOPED_TRACE(::testing::Message() << "key " << int(c.key) << " auto " << int(c.autoDetect));
         EXPECT_EQ(keyNone, State.PendingKey);
-        EXPECT_STREQ(ScreenName(c.next), ScreenName(State.CurrentScreen));
-        EXPECT_STREQ(ScreenName(c.back), ScreenName(State.ReturnScreen));
+        EXPECT_TRUE(OnScreen(c.next));
+        EXPECT_TRUE(SameScreen(State.ReturnScreen, c.back));
         EXPECT_EQ(c.cursor, State.Cursor);
         EXPECT_EQ(c.editing, State.Editing);
     }
@@ -64,8 +59,8 @@ TEST_F(MainKeys, DrawsTheMainDisplayBeforeLeaving) {
     LcdClear();
     DrawMainDisplay();
     const PixelSet picture = LitPixels();
-    Press(ScreenMain, keyClockwise);
-    EXPECT_EQ(ScreenMaxRpm, State.CurrentScreen);
+    Press(keyClockwise);
+    EXPECT_TRUE(OnScreen(ScreenMaxRpm));
     EXPECT_EQ(picture, LitPixels());
 }
 
@@ -76,52 +71,22 @@ TEST_F(MainKeys, AnyKeyOnlyAcknowledgesAnUnacknowledgedAlarm) {
         State.Rpm = 46000;
         State.AlarmActive = 1;
         State.AlarmAcknowledged = 0;
-        Press(ScreenMain, key);
-        EXPECT_EQ(1, State.AlarmAcknowledged) << int(key);
-        EXPECT_EQ(ScreenMain, State.CurrentScreen) << int(key);
-        EXPECT_EQ(ScreenDone, State.ReturnScreen) << int(key);
-        EXPECT_EQ(5, State.Cursor) << int(key);
-        EXPECT_EQ(keyNone, State.PendingKey) << int(key);
+        Press(key);
+        EXPECT_EQ(1, State.AlarmAcknowledged) << KeyName(key);
+        EXPECT_TRUE(OnScreen(ScreenMain)) << KeyName(key);
+        EXPECT_TRUE(SameScreen(State.ReturnScreen, ScreenDone)) << KeyName(key);
+        EXPECT_EQ(5, State.Cursor) << KeyName(key);
+        EXPECT_EQ(keyNone, State.PendingKey) << KeyName(key);
     }
 }
 
 TEST_F(MainKeys, TheSameKeyPressedAgainActsNormally) {
     State.AlarmActive = 1;
-    Press(ScreenMain, keyPush);
-    EXPECT_EQ(ScreenMain, State.CurrentScreen);
-    Press(ScreenMain, keyPush);
-    EXPECT_EQ(ScreenMainMenu, State.CurrentScreen);
+    Press(keyPush);
+    EXPECT_TRUE(OnScreen(ScreenMain));
+    Press(keyPush);
+    EXPECT_TRUE(OnScreen(ScreenMainMenu));
     EXPECT_EQ(1, State.AlarmAcknowledged);
-}
-
-// Until the menu screens are written, their stand-ins still lead back.
-TEST_F(MainKeys, MainMenuLeadsBackOnPush) {
-    Press(ScreenMain, keyPush);
-    ASSERT_EQ(ScreenMainMenu, State.CurrentScreen);
-    Press(ScreenMainMenu, keyClockwise);
-    EXPECT_EQ(ScreenMainMenu, State.CurrentScreen);
-    EXPECT_EQ(keyNone, State.PendingKey);
-    HookRecorder hooks;
-    Press(ScreenMainMenu, keyPush);
-    EXPECT_EQ(ScreenMain, State.CurrentScreen);
-    EXPECT_EQ(std::vector<Hook>{Hook::StoreSettings}, hooks.calls);
-}
-
-TEST_F(MainKeys, ContrastGoesBackToReturnScreenOnPush) {
-    Press(ScreenMain, keyF2);
-    ASSERT_EQ(ScreenContrast, State.CurrentScreen);
-    Press(ScreenContrast, keyF1);
-    EXPECT_EQ(ScreenContrast, State.CurrentScreen);
-    EXPECT_EQ(keyNone, State.PendingKey);
-    HookRecorder hooks;
-    Press(ScreenContrast, keyPush);
-    EXPECT_EQ(ScreenMain, State.CurrentScreen);
-    EXPECT_EQ(1, State.Cursor);
-    EXPECT_EQ(std::vector<Hook>{Hook::StoreSettings}, hooks.calls);
-
-    State.ReturnScreen = ScreenMaxRpm;
-    Press(ScreenContrast, keyPush);
-    EXPECT_EQ(ScreenMaxRpm, State.CurrentScreen);
 }
 
 }  // namespace

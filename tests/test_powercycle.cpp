@@ -59,8 +59,8 @@ protected:
 // The splash frame as the positions of its two moving texts say it must look.
 Frame ExpectedSplash(int makerX, int modelCentre) {
     LcdClear();
-    LcdText8Const(static_cast<uint8_t>(makerX), 5, "KARVELONTECH", 1, 0);
-    LcdText8CentredConst(static_cast<uint8_t>(modelCentre), 28, "TQ-5", 1, 0);
+    LcdText8Const(static_cast<uint8_t>(makerX), 5, "KARVELONTECH", doubleHeight, normal);
+    LcdText8CentredConst(static_cast<uint8_t>(modelCentre), 28, "TQ-5", doubleHeight, normal);
     LcdTextSmallCentredConst(57, 56, WebAddressLine, 100);
     LcdTextSmallConst(85, 40, "1.01", 100);
     return Frame(LcdBuffer, LcdBuffer + LCD_BYTES);

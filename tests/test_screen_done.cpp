@@ -8,45 +8,45 @@
 #include "lcd/text.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
+#include "tests/support/screentest.h"
 #include "ui/screens.h"
 
 namespace {
 
-class Done : public ::testing::Test {
+class Done : public ScreenTest {
 protected:
     void SetUp() override {
-        ResetProgram();
-        State.CurrentScreen = ScreenDone;
+        ScreenTest::SetUp();
+        Open(ScreenDone);
         State.Cursor = 2;
         State.Editing = 1;
     }
 };
 
 TEST_F(Done, DrawsTitleIconAndDoubleHeightWord) {
+    LcdClear();
     DrawTitleConst(" MESSAGE ");
     LcdIcon(iconExclamation);
-    LcdText8(62, 26, "DONE", 1, 0);  // four cells centred on column 78
+    LcdText8(62, 26, "DONE", doubleHeight, normal);  // four cells centred on column 78
     const PixelSet expected = LitPixels();
-    LcdClear();
-    ScreenDone();
+    Run();
     EXPECT_EQ(expected, LitPixels());
 }
 
 TEST_F(Done, StaysWithoutAKey) {
     State.ReturnScreen = ScreenMain;
-    ScreenDone();
-    EXPECT_EQ(ScreenDone, State.CurrentScreen);
+    Run();
+    EXPECT_TRUE(OnScreen(ScreenDone));
 }
 
 // The opener has already set Cursor for the screen it returns to.
 TEST_F(Done, AnyKeyGoesToReturnScreen) {
     for (Screen back : {ScreenMain, ScreenMaxRpm}) {
         for (uint8_t key = keyPush; key <= keyF2; ++key) {
-            State.CurrentScreen = ScreenDone;
+            Open(ScreenDone);
             State.ReturnScreen = back;
-            State.PendingKey = key;
-            ScreenDone();
-            EXPECT_EQ(back, State.CurrentScreen) << int(key);
+            Press(key);
+            EXPECT_TRUE(OnScreen(back)) << KeyName(key);
             EXPECT_EQ(keyNone, State.PendingKey);
             EXPECT_EQ(2, State.Cursor);
             EXPECT_EQ(1, State.Editing);

@@ -13,28 +13,17 @@
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/lcdtext.h"
+#include "tests/support/screentest.h"
 #include "ui/screens.h"
 
 namespace {
 
-PixelSet Picture(const std::function<void()>& draw) {
-    LcdClear();
-    draw();
-    return LitPixels();
-}
-
-class FlightStartStop : public ::testing::Test {
+class FlightStartStop : public ScreenTest {
 protected:
     void SetUp() override {
-        ResetProgram();
-        ResetToDefaults();
+        ScreenTest::SetUp();
         State.FlightAutoDetect = 0;
-        State.CurrentScreen = ScreenFlightStartStop;
-    }
-    void Run(uint8_t key) {
-        State.PendingKey = key;
-        LcdClear();
-        ScreenFlightStartStop();
+        Open(ScreenFlightStartStop);
     }
 };
 
@@ -48,13 +37,13 @@ TEST_F(FlightStartStop, AsksToStartOnTheGroundAndToStopInFlight) {
     const Case cases[] = {{0, "START", " START ", 62}, {1, "STOP", " STOP ", 66}};
     for (const auto& c : cases) {
         State.InFlight = c.inFlight;
-        const PixelSet expected = Picture([&c] {
+        const PixelSet expected = Drawn([&c] {
             LcdIcon(iconQuestion);
-            LcdText8(c.wordX, 10, c.word, 1, 0);
-            LcdText8(58, 30, "FLIGHT", 1, 0);
-            LcdText8(0, 56, c.action, 0, 1);
+            LcdText8(c.wordX, 10, c.word, doubleHeight, normal);
+            LcdText8(58, 30, "FLIGHT", doubleHeight, normal);
+            LcdText8(0, 56, c.action, single, inverse);
         });
-        Run(keyNone);
+        Run();
         EXPECT_EQ(expected, LitPixels()) << c.word;
     }
 }
@@ -66,45 +55,46 @@ TEST_F(FlightStartStop, F1StartsAFlightFromZero) {
     State.FlightSeconds = 40;
     State.FlightValid = 1;
     for (uint8_t countdown : {0, 17}) {
+        Open(ScreenFlightStartStop);
         State.InFlight = 0;
         State.LandingCountdown = countdown;
-        Run(keyF1);
+        Press(keyF1);
         EXPECT_EQ(1, State.InFlight);
         EXPECT_EQ(0, State.FlightValid);
         EXPECT_EQ(0, State.FlightHours);
         EXPECT_EQ(0, State.FlightMinutes);
         EXPECT_EQ(0, State.FlightSeconds);
         EXPECT_EQ(countdown, State.LandingCountdown);
-        EXPECT_EQ(ScreenMain, State.CurrentScreen);
+        EXPECT_TRUE(OnScreen(ScreenMain));
         EXPECT_EQ(keyNone, State.PendingKey);
     }
 }
 
 TEST_F(FlightStartStop, F1StopsAFlightAndStoresItOnlyAfterAMinute) {
     for (uint8_t valid : {0, 1}) {
-        State.CurrentScreen = ScreenFlightStartStop;
+        Open(ScreenFlightStartStop);
         State.InFlight = 1;
         State.FlightValid = valid;
         State.FlightSeconds = 42;
         HookRecorder hooks;
-        Run(keyF1);
+        Press(keyF1);
         EXPECT_EQ(0, State.InFlight);
         EXPECT_EQ(42, State.FlightSeconds);  // the last flight's time stays on the main display
         EXPECT_EQ(valid, hooks.Count(Hook::StoreFlightRecord));
-        EXPECT_EQ(ScreenMain, State.CurrentScreen);
+        EXPECT_TRUE(OnScreen(ScreenMain));
     }
 }
 
 TEST_F(FlightStartStop, EveryOtherKeyReturnsWithoutStartingOrStopping) {
     for (uint8_t inFlight : {0, 1}) {
         for (uint8_t key : {keyPush, keyClockwise, keyAntiClockwise, keyF2}) {
-            State.CurrentScreen = ScreenFlightStartStop;
+            Open(ScreenFlightStartStop);
             State.InFlight = inFlight;
             State.FlightValid = 1;
             State.FlightSeconds = 9;
             HookRecorder hooks;
-            Run(key);
-            EXPECT_EQ(ScreenMain, State.CurrentScreen);
+            Press(key);
+            EXPECT_TRUE(OnScreen(ScreenMain));
             EXPECT_EQ(inFlight, State.InFlight);
             EXPECT_EQ(9, State.FlightSeconds);
             EXPECT_TRUE(hooks.calls.empty());

@@ -5,28 +5,24 @@
 #include "lcd/lcd.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
+#include "tests/support/screentest.h"
 #include "ui/screens.h"
 
 namespace {
 
-class Golden : public ::testing::Test {
+// Factory settings: percent mode, FullScaleRpm 50000, AlarmRpm 45000.
+class Golden : public ScreenTest {
 protected:
     void SetUp() override {
-        ResetProgram();
-        ResetToDefaults();  // percent mode, FullScaleRpm 50000, AlarmRpm 45000
-        State.CurrentScreen = ScreenMain;
-        State.BlinkPhase = 1;
-    }
-    void Run(Screen screen) {
-        LcdClear();
-        screen();
+        ScreenTest::SetUp();
+        Open(ScreenMain);
     }
 };
 
 TEST_F(Golden, MainDisplayFactorySettingsAt45000) {
     State.Rpm = 45000;
     State.MaxRpm = 47000;  // the peak line apart from the alarm mark on column 81
-    Run(ScreenMain);
+    Run();
     EXPECT_TRUE(MatchesGolden("main_percent_45000"));
 }
 
@@ -35,7 +31,7 @@ TEST_F(Golden, MainDisplayAlarmOffPhase) {
     State.MaxRpm = 47500;
     State.AlarmActive = 1;
     State.BlinkPhase = 0;
-    Run(ScreenMain);
+    Run();
     EXPECT_TRUE(MatchesGolden("main_percent_alarm_off_phase"));
 }
 
@@ -47,14 +43,14 @@ TEST_F(Golden, MainDisplayRpmModeAt12000) {
     State.FlightMinutes = 30;
     State.HobbsHours = 123;
     State.HobbsMinutes = 45;
-    Run(ScreenMain);
+    Run();
     EXPECT_TRUE(MatchesGolden("main_rpm_12000"));
 }
 
 TEST_F(Golden, MaxRpmPercentMode) {
     State.MaxRpm = 45000;
-    State.CurrentScreen = ScreenMaxRpm;
-    Run(ScreenMaxRpm);
+    Open(ScreenMaxRpm);
+    Run();
     EXPECT_TRUE(MatchesGolden("maxrpm_percent"));
 }
 

@@ -12,40 +12,29 @@
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/lcdtext.h"
+#include "tests/support/screentest.h"
 #include "ui/screens.h"
 
 namespace {
 
-PixelSet Picture(const std::function<void()>& draw) {
-    LcdClear();
-    draw();
-    return LitPixels();
-}
-
-class MaxRpm : public ::testing::Test {
+class MaxRpm : public ScreenTest {
 protected:
     void SetUp() override {
-        ResetProgram();
-        ResetToDefaults();
-        State.CurrentScreen = ScreenMaxRpm;
+        ScreenTest::SetUp();
+        Open(ScreenMaxRpm);
         State.ReturnScreen = ScreenContrast;
-    }
-    void Run(uint8_t key) {
-        State.PendingKey = key;
-        LcdClear();
-        ScreenMaxRpm();
     }
 };
 
 TEST_F(MaxRpm, RpmLayoutIsOneDoubleHeightLine) {
     State.DisplayPercent = 0;
     State.MaxRpm = 38250;
-    const PixelSet expected = Picture([] {
+    const PixelSet expected = Drawn([] {
         DrawTitleConst(" MAX RPM ");
-        LcdText8(21, 25, "38250 RPM", 1, 0);  // nine cells centred on column 57
-        LcdText8(0, 56, " RESET ", 0, 1);
+        LcdText8(21, 25, "38250 RPM", doubleHeight, normal);  // nine cells centred on column 57
+        LcdText8(0, 56, " RESET ", single, inverse);
     });
-    Run(keyNone);
+    Run();
     EXPECT_EQ(expected, LitPixels());
 }
 
@@ -63,13 +52,13 @@ TEST_F(MaxRpm, PercentLayoutShowsPercentWithOneDecimalAboveTheRpm) {
     for (const auto& c : cases) {
         State.MaxRpm = c.maxRpm;
         State.FullScaleRpm = c.fullScale;
-        const PixelSet expected = Picture([&c] {
+        const PixelSet expected = Drawn([&c] {
             DrawTitleConst(" MAX RPM ");
-            LcdText8Centred(57, 15, c.percent, 1, 0);
-            LcdText8Centred(57, 37, c.rpm, 1, 0);
-            LcdText8Const(0, 56, " RESET ", 0, 1);
+            LcdText8Centred(57, 15, c.percent, doubleHeight, normal);
+            LcdText8Centred(57, 37, c.rpm, doubleHeight, normal);
+            LcdText8Const(0, 56, " RESET ", single, inverse);
         });
-        Run(keyNone);
+        Run();
         EXPECT_EQ(expected, LitPixels()) << c.percent;
     }
 }
@@ -79,29 +68,28 @@ TEST_F(MaxRpm, F1ResetsThePeakToTheCurrentRpmAndShowsDone) {
     State.Rpm = 12000;
     State.MaxRpm = 47000;
     HookRecorder hooks;
-    Run(keyF1);
+    Press(keyF1);
     EXPECT_EQ(12000u, State.MaxRpm);
     EXPECT_EQ(std::vector<Hook>{Hook::StoreMaxRpm}, hooks.calls);
-    EXPECT_EQ(ScreenDone, State.CurrentScreen);
-    EXPECT_EQ(ScreenMain, State.ReturnScreen);
+    EXPECT_TRUE(OnScreen(ScreenDone));
+    EXPECT_TRUE(SameScreen(State.ReturnScreen, ScreenMain));
     EXPECT_EQ(keyNone, State.PendingKey);
 
-    State.PendingKey = keyAntiClockwise;
-    ScreenDone();
-    EXPECT_EQ(ScreenMain, State.CurrentScreen);
+    Press(keyAntiClockwise);
+    EXPECT_TRUE(OnScreen(ScreenMain));
 }
 
 TEST_F(MaxRpm, EveryOtherKeyReturnsWithoutReset) {
     for (uint8_t key : {keyPush, keyClockwise, keyAntiClockwise, keyF2}) {
-        State.CurrentScreen = ScreenMaxRpm;
+        Open(ScreenMaxRpm);
         State.Rpm = 12000;
         State.MaxRpm = 47000;
         HookRecorder hooks;
-        Run(key);
-        EXPECT_EQ(ScreenMain, State.CurrentScreen) << int(key);
-        EXPECT_EQ(ScreenContrast, State.ReturnScreen) << int(key);
-        EXPECT_EQ(47000u, State.MaxRpm) << int(key);
-        EXPECT_TRUE(hooks.calls.empty()) << int(key);
+        Press(key);
+        EXPECT_TRUE(OnScreen(ScreenMain)) << KeyName(key);
+        EXPECT_TRUE(SameScreen(State.ReturnScreen, ScreenContrast)) << KeyName(key);
+        EXPECT_EQ(47000u, State.MaxRpm) << KeyName(key);
+        EXPECT_TRUE(hooks.calls.empty()) << KeyName(key);
         EXPECT_EQ(keyNone, State.PendingKey);
     }
 }

@@ -386,7 +386,7 @@ TEST(ScriptProgram, ShotWritesExactlyThePathGiven) {
 // The flight time on the main display's top line: what LcdText8 draws for "00:02" at x 0, y 0.
 TEST(ScriptProgram, TwoMinutesOfFlightShowOnTheTopLine) {
     LcdClear();
-    LcdText8(0, 0, "00:02", 0, 0);
+    LcdText8(0, 0, "00:02", single, normal);
     const PixelSet expected = LitPixelsIn(0, 0, 39, 7);
     ASSERT_FALSE(expected.empty());
     ScriptDir dir;

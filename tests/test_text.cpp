@@ -83,7 +83,7 @@ void FillPage(int page, uint8_t value) {
 // ---- 8 x 8 text ----
 
 TEST_F(TextTest, GlyphAtPageAlignedRowLandsByteForByte) {
-    LcdText8(0, 8, "A", 0, 0);
+    LcdText8(0, 8, "A", single, normal);
     EXPECT_EQ(PageBytes(1, 0, 8),
               (std::vector<uint8_t>{0x7C, 0x7E, 0x13, 0x11, 0x13, 0x7E, 0x7C, 0x00}));
     EXPECT_EQ(LitPixels(), LitPixelsIn(0, 8, 7, 15)) << "nothing outside the cell";
@@ -93,7 +93,7 @@ TEST_F(TextTest, InverseWritesTheComplementWhateverWasThere) {
     const std::vector<uint8_t> complement{0x83, 0x81, 0xEC, 0xEE, 0xEC, 0x81, 0x83, 0xFF};
     for (const uint8_t before : {0x00, 0xFF, 0xA5}) {
         FillPage(1, before);
-        LcdText8(0, 8, "A", 0, 1);
+        LcdText8(0, 8, "A", single, inverse);
         EXPECT_EQ(PageBytes(1, 0, 8), complement) << "page held " << int(before);
         EXPECT_EQ(PageBytes(1, 8, LCD_WIDTH - 8), std::vector<uint8_t>(LCD_WIDTH - 8, before));
     }
@@ -101,7 +101,7 @@ TEST_F(TextTest, InverseWritesTheComplementWhateverWasThere) {
 
 TEST_F(TextTest, NormalTextLeavesLitPixelsLit) {
     FillPage(1, 0xFF);
-    LcdText8(0, 8, "AB", 0, 0);
+    LcdText8(0, 8, "AB", single, normal);
     EXPECT_EQ(PageBytes(1, 0, LCD_WIDTH), std::vector<uint8_t>(LCD_WIDTH, 0xFF));
 }
 
@@ -112,7 +112,7 @@ TEST_F(TextTest, FlagsCountOnlyWhenExactlyOne) {
 }
 
 TEST_F(TextTest, DoubleHeightDoublesEveryGlyphRow) {
-    LcdText8(0, 18, "A", 1, 0);
+    LcdText8(0, 18, "A", doubleHeight, normal);
     const auto glyph = Glyph8('A');
     const PixelSet expected =
         Placed(0, 18, 8, 16, [&](int c, int r) { return glyph[c] & PixelMask[r / 2]; });
@@ -126,11 +126,11 @@ TEST_F(TextTest, DoubleHeightInverseCoversRowsEighteenToThirtyThree) {
     const auto glyph = Glyph8('A');
     const auto ink = [&](int c, int r) { return (glyph[c] & PixelMask[r / 2]) != 0; };
 
-    LcdText8(0, 18, "A", 1, 1);
+    LcdText8(0, 18, "A", doubleHeight, inverse);
     EXPECT_EQ(LitPixels(), Placed(0, 18, 8, 16, [&](int c, int r) { return !ink(c, r); }));
 
     std::memset(LcdBuffer, 0xFF, LCD_BYTES);
-    LcdText8(0, 18, "A", 1, 1);
+    LcdText8(0, 18, "A", doubleHeight, inverse);
     PixelSet cleared;
     for (int x = 0; x < LCD_WIDTH; ++x)
         for (int y = 0; y < LCD_HEIGHT; ++y)
@@ -141,10 +141,10 @@ TEST_F(TextTest, DoubleHeightInverseCoversRowsEighteenToThirtyThree) {
 
 TEST_F(TextTest, EmptyTextDrawsNothingInAnyRenderer) {
     const std::vector<std::function<void()>> renderers = {
-        [] { LcdText8(10, 10, "", 0, 1); },
-        [] { LcdText8Const(10, 10, "", 1, 1); },
-        [] { LcdText8Centred(57, 10, "", 0, 1); },
-        [] { LcdText8CentredConst(57, 10, "", 1, 1); },
+        [] { LcdText8(10, 10, "", single, inverse); },
+        [] { LcdText8Const(10, 10, "", doubleHeight, inverse); },
+        [] { LcdText8Centred(57, 10, "", single, inverse); },
+        [] { LcdText8CentredConst(57, 10, "", doubleHeight, inverse); },
         [] { LcdTextSmall(10, 10, "", 0); },
         [] { LcdTextSmallConst(10, 10, "", 0); },
         [] { LcdTextSmallCentred(57, 10, "", 0); },
@@ -167,9 +167,9 @@ TEST_F(TextTest, CentredTextStartsHalfItsWidthLeftOfTheColumn) {
         for (const bool viaConst : {false, true}) {
             LcdClear();
             if (viaConst)
-                LcdText8CentredConst(57, 8, c.text, 0, 0);
+                LcdText8CentredConst(57, 8, c.text, single, normal);
             else
-                LcdText8Centred(57, 8, c.text, 0, 0);
+                LcdText8Centred(57, 8, c.text, single, normal);
             const int n = static_cast<int>(std::strlen(c.text));
             EXPECT_EQ(PageBytes(1, 0, c.start), Zeros(c.start)) << c.text;
             for (int i = 0; i < n; ++i)
@@ -181,7 +181,7 @@ TEST_F(TextTest, CentredTextStartsHalfItsWidthLeftOfTheColumn) {
 
 // 57 - 4 * 15 wraps to 253: the first three columns fall on 253 ... 255 and are dropped.
 TEST_F(TextTest, CentredTextTooWideForTheLeftEdgeContinuesFromColumnZero) {
-    LcdText8Centred(57, 8, "ABCDEFGHIJKLMNO", 0, 0);
+    LcdText8Centred(57, 8, "ABCDEFGHIJKLMNO", single, normal);
     EXPECT_EQ(PageBytes(1, 0, 5), Glyph8('A', 3, 7));
     for (int i = 1; i < 14; ++i)
         EXPECT_EQ(PageBytes(1, 5 + 8 * (i - 1), 8), Glyph8(static_cast<uint8_t>('A' + i))) << i;
@@ -190,7 +190,7 @@ TEST_F(TextTest, CentredTextTooWideForTheLeftEdgeContinuesFromColumnZero) {
 }
 
 TEST_F(TextTest, DoubleHeightTextPastColumn255ShowsItsLastTwoCharacters) {
-    LcdText8(240, 0, "ABCD", 1, 0);
+    LcdText8(240, 0, "ABCD", doubleHeight, normal);
     const auto c = Glyph8('C');
     const auto d = Glyph8('D');
     const PixelSet expected =
@@ -200,7 +200,7 @@ TEST_F(TextTest, DoubleHeightTextPastColumn255ShowsItsLastTwoCharacters) {
 }
 
 TEST_F(TextTest, TextWrapsVerticallyPastRow255) {
-    LcdText8(0, 252, "A", 0, 0);  // glyph rows 4 ... 7 land on display rows 0 ... 3
+    LcdText8(0, 252, "A", single, normal);  // glyph rows 4 ... 7 land on display rows 0 ... 3
     const auto glyph = Glyph8('A');
     EXPECT_EQ(LitPixels(),
               Placed(0, 0, 8, 4, [&](int c, int r) { return glyph[c] & PixelMask[r + 4]; }));
@@ -332,8 +332,9 @@ TEST_F(TextTest, ConstTextIsCutToThirtyOneCharacters) {
         std::function<void(const char*)> draw;
     };
     const Case cases[] = {
-        {"LcdText8Const", [](const char* t) { LcdText8Const(16, 8, t, 0, 0); }},
-        {"LcdText8CentredConst", [](const char* t) { LcdText8CentredConst(57, 8, t, 1, 0); }},
+        {"LcdText8Const", [](const char* t) { LcdText8Const(16, 8, t, single, normal); }},
+        {"LcdText8CentredConst",
+         [](const char* t) { LcdText8CentredConst(57, 8, t, doubleHeight, normal); }},
         {"LcdTextSmallConst", [](const char* t) { LcdTextSmallConst(76, 8, t, 100); }},
         {"LcdTextSmallCentredConst", [](const char* t) { LcdTextSmallCentredConst(57, 8, t, 3); }},
     };
@@ -346,7 +347,7 @@ TEST_F(TextTest, ConstTextIsCutToThirtyOneCharacters) {
         EXPECT_EQ(LcdAsText(), expected) << c.name;
     }
     LcdClear();
-    LcdText8Const(16, 8, longText.c_str(), 0, 0);
+    LcdText8Const(16, 8, longText.c_str(), single, normal);
     EXPECT_EQ(PageBytes(1, 0, 8), Glyph8('4')) << "the 31st character";
     EXPECT_EQ(PageBytes(1, 8, 8), Zeros(8)) << "no 32nd character";
 }
@@ -355,11 +356,11 @@ TEST_F(TextTest, CodeWithoutAGlyphDrawsNothingButAdvances) {
     for (const uint8_t code : {1, 31, 132, 200, 255}) {
         LcdClear();
         const char text[] = {static_cast<char>(code), 'A', '\0'};
-        LcdText8(0, 8, text, 0, 0);
+        LcdText8(0, 8, text, single, normal);
         EXPECT_EQ(PageBytes(1, 0, 16), Concat(Zeros(8), Glyph8('A'))) << "8x8 code " << int(code);
         EXPECT_EQ(LitPixels(), LitPixelsIn(8, 8, 15, 15)) << "8x8 code " << int(code);
         LcdClear();
-        LcdText8(0, 8, text, 0, 1);  // not even an inverse box
+        LcdText8(0, 8, text, single, inverse);  // not even an inverse box
         EXPECT_EQ(PageBytes(1, 0, 8), Zeros(8)) << "inverse 8x8 code " << int(code);
         // The inverse 'A' follows in the next cell: its first column is the complement of 7C.
         EXPECT_EQ(PageBytes(1, 8, 1), std::vector<uint8_t>{0x83})
@@ -383,7 +384,7 @@ TEST_F(TextTest, CodeWithoutAGlyphDrawsNothingButAdvances) {
 }
 
 TEST_F(TextTest, LastCodesWithAGlyphStillDraw) {
-    LcdText8(0, 8, "\x83", 0, 0);
+    LcdText8(0, 8, "\x83", single, normal);
     EXPECT_EQ(PageBytes(1, 0, 8), Glyph8(131));
     EXPECT_NE(PageBytes(1, 0, 8), Zeros(8));
     LcdClear();

@@ -1,18 +1,30 @@
 // Digit entry shared by the time and code screens.
 #include "ui/digitentry.h"
 
+#include <cstdio>
+
 #include "core/state.h"
+#include "lcd/text.h"
 #include "ui/keys.h"
 
-bool DigitEntryKey(uint8_t key, uint8_t lastDigit, uint8_t limit) {
-    if (State.Cursor > lastDigit || State.Cursor >= EDIT_DIGIT_COUNT) return false;
+void DrawEditDigits(std::span<const uint8_t> columns, uint8_t y) {
+    for (uint8_t i = 0; i < columns.size() && i < EDIT_DIGIT_COUNT; ++i) {
+        char digit[TEXT_BUFFER_SIZE];
+        std::snprintf(digit, sizeof digit, "%d", State.EditDigits[i]);
+        LcdText8(columns[i], y, digit, doubleHeight, State.Cursor == i ? inverse : normal);
+    }
+}
+
+DigitStep DigitEntryKey(uint8_t key, uint8_t lastDigit, uint8_t limit) {
+    if (key == keyNone || State.Cursor > lastDigit || State.Cursor >= EDIT_DIGIT_COUNT)
+        return DigitStep::none;
     if (key != keyPush) {
         EditDigit(key, State.EditDigits[State.Cursor], limit);
-        return false;
+        return DigitStep::changed;
     }
-    if (State.Cursor == lastDigit) return true;
+    if (State.Cursor == lastDigit) return DigitStep::completed;
     ++State.Cursor;
-    return false;
+    return DigitStep::next;
 }
 
 uint32_t ComposeEditDigits(uint8_t first, uint8_t count) {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/screen.h"
+#include "core/screen.h"
 
 // A key code the handlers can produce; any other non-zero code is consumed without effect.
 constexpr bool IsKnownKey(uint8_t key) {

@@ -27,8 +27,8 @@ void DrawTopLine() {
         std::snprintf(flight, sizeof flight, "%02d:%02d", hours, int{State.FlightMinutes});
         std::snprintf(hobbs, sizeof hobbs, "%04u:%02d", hobbsHours, hobbsMinutes);
     }
-    LcdText8(0, 0, flight, 0, 0);
-    LcdText8(59, 0, hobbs, 0, 0);
+    LcdText8(0, 0, flight, single, normal);
+    LcdText8(59, 0, hobbs, single, normal);
 }
 
 // LcdBigText skips spaces, so the digits stay right-aligned in their fixed cells.

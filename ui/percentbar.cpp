@@ -24,15 +24,15 @@ void DrawPercentBar() {
     const int32_t full = static_cast<int32_t>(State.FullScaleRpm);
     const PercentScale scale = PercentBarScale(full);
     DrawBarFrame();
-    LcdText8Const(0, 56, "0%", 0, 0);
+    LcdText8Const(0, 56, "0%", single, normal);
 
     const int32_t half = BarColumn(full >> 1, scale.barScale);
     LcdLine(half, 42, half, 53, pxSet);
-    LcdText8CentredConst(static_cast<uint8_t>(half + 3), 56, "50%", 0, 0);
+    LcdText8CentredConst(static_cast<uint8_t>(half + 3), 56, "50%", single, normal);
 
     const int32_t hundred = BarColumn(full, scale.barScale);
     DrawDoubleMark(hundred);
-    LcdText8CentredConst(static_cast<uint8_t>(hundred + 3), 56, "100%", 0, 0);
+    LcdText8CentredConst(static_cast<uint8_t>(hundred + 3), 56, "100%", single, normal);
 
     DrawPercentTicks(full, scale.barScale);
     // Against the 100 % point, not the 125 % span.

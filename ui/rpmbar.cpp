@@ -11,7 +11,7 @@ void DrawRpmBar() {
     const int32_t scale = static_cast<int32_t>(State.ScaleRpm);
     const float barScale = RpmBarScale(scale);
     DrawBarFrame();
-    LcdText8Const(0, 56, "0", 0, 0);
+    LcdText8Const(0, 56, "0", single, normal);
 
     const int32_t step = scale / 8;
     for (int32_t i = 0; i < 8; ++i)
@@ -20,7 +20,7 @@ void DrawRpmBar() {
 
     char label[TEXT_BUFFER_SIZE];
     std::snprintf(label, sizeof label, "%6ld", static_cast<long>(scale));
-    LcdText8(67, 56, label, 0, 0);
+    LcdText8(67, 56, label, single, normal);
 
     if (State.AlarmEnabled == 1 && static_cast<int32_t>(State.AlarmRpm) <= scale)
         DrawAlarmMark(BarColumn(static_cast<int32_t>(State.AlarmRpm), barScale));

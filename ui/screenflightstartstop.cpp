@@ -4,7 +4,7 @@
 #include "lcd/furniture.h"
 #include "lcd/icons.h"
 #include "lcd/text.h"
-#include "ui/dispatch.h"
+#include "ui/confirmation.h"
 #include "ui/screens.h"
 
 namespace {
@@ -18,17 +18,12 @@ void StartOrStopFlight() {
     State.CurrentScreen = ScreenMain;
 }
 
-void FlightStartStopKey(uint8_t key) {
-    ConfirmationKey(key, StartOrStopFlight, ScreenMain);
-}
-
 }  // namespace
 
 void ScreenFlightStartStop() {
     const bool inFlight = State.InFlight != 0;
     LcdIcon(iconQuestion);
-    LcdText8CentredConst(82, 10, inFlight ? "STOP" : "START", 1, 0);
-    LcdText8CentredConst(82, 30, "FLIGHT", 1, 0);
-    LcdText8Const(0, 56, inFlight ? " STOP " : " START ", 0, 1);
-    HandlePendingKey(FlightStartStopKey);
+    LcdText8CentredConst(82, 10, inFlight ? "STOP" : "START", doubleHeight, normal);
+    LcdText8CentredConst(82, 30, "FLIGHT", doubleHeight, normal);
+    ConfirmationScreen(inFlight ? " STOP " : " START ", StartOrStopFlight, ScreenMain);
 }

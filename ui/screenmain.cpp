@@ -9,6 +9,7 @@ namespace {
 // The main display does not follow the common key rule: its keys open screens, and while an
 // alarm is unacknowledged the first key only acknowledges it.
 void MainKey(uint8_t key) {
+    if (key == keyNone) return;
     if (State.AlarmActive == 1 && State.AlarmAcknowledged == 0) {
         State.AlarmAcknowledged = 1;
         return;
@@ -39,5 +40,5 @@ void MainKey(uint8_t key) {
 
 void ScreenMain() {
     DrawMainDisplay();
-    HandlePendingKey(MainKey);
+    MainKey(TakeKey());
 }

@@ -5,7 +5,7 @@
 #include "core/state.h"
 #include "lcd/furniture.h"
 #include "lcd/text.h"
-#include "ui/dispatch.h"
+#include "ui/confirmation.h"
 #include "ui/screens.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 void DrawPeakRpm(uint8_t y) {
     char text[TEXT_BUFFER_SIZE];
     std::snprintf(text, sizeof text, "%ld RPM", static_cast<long>(State.MaxRpm));
-    LcdText8Centred(57, y, text, 1, 0);
+    LcdText8Centred(57, y, text, doubleHeight, normal);
 }
 
 // The quotient is formed in extended precision and only then handed to the formatter as a double.
@@ -22,7 +22,7 @@ void DrawPeakPercent() {
         static_cast<long double>(State.MaxRpm) * 100.0L / static_cast<int32_t>(State.FullScaleRpm);
     char text[TEXT_BUFFER_SIZE];
     std::snprintf(text, sizeof text, "%.1f %%", static_cast<double>(percent));
-    LcdText8Centred(57, 15, text, 1, 0);
+    LcdText8Centred(57, 15, text, doubleHeight, normal);
 }
 
 // The peak restarts from the current Rpm, not from 0.
@@ -30,10 +30,6 @@ void ResetPeak() {
     ResetMaxRpm();
     State.ReturnScreen = ScreenMain;
     State.CurrentScreen = ScreenDone;
-}
-
-void MaxRpmKey(uint8_t key) {
-    ConfirmationKey(key, ResetPeak, ScreenMain);
 }
 
 }  // namespace
@@ -46,6 +42,5 @@ void ScreenMaxRpm() {
         DrawPeakPercent();
         DrawPeakRpm(37);
     }
-    LcdText8Const(0, 56, " RESET ", 0, 1);
-    HandlePendingKey(MaxRpmKey);
+    ConfirmationScreen(" RESET ", ResetPeak, ScreenMain);
 }

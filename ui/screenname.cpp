@@ -1,27 +1,27 @@
-// Screen names for the script driver and for test messages.
+// The registry as a table: each screen with its name, for the script driver, tools and tests.
 #include "ui/screens.h"
 
 namespace {
 
-struct NamedScreen {
-    Screen screen;
-    const char* name;
-};
-
-constexpr NamedScreen SCREEN_NAMES[] = {
-    {ScreenMain, "ScreenMain"},
-    {ScreenMaxRpm, "ScreenMaxRpm"},
-    {ScreenFlightStartStop, "ScreenFlightStartStop"},
-    {ScreenMainMenu, "ScreenMainMenu"},
-    {ScreenContrast, "ScreenContrast"},
-    {ScreenDone, "ScreenDone"},
-};
+#define TQ5_SCREEN_ENTRY(name) {name, #name},
+constexpr ScreenEntry SCREENS[] = {TQ5_SCREENS(TQ5_SCREEN_ENTRY)};
+#undef TQ5_SCREEN_ENTRY
 
 }  // namespace
 
+std::span<const ScreenEntry> AllScreens() {
+    return SCREENS;
+}
+
 const char* ScreenName(Screen screen) {
     if (!screen) return nullptr;
-    for (const auto& named : SCREEN_NAMES)
-        if (named.screen == screen) return named.name;
+    for (const ScreenEntry& entry : SCREENS)
+        if (entry.screen == screen) return entry.name;
+    return nullptr;
+}
+
+Screen ScreenNamed(std::string_view name) {
+    for (const ScreenEntry& entry : SCREENS)
+        if (name == entry.name) return entry.screen;
     return nullptr;
 }

@@ -1,16 +1,27 @@
-// Every screen of the instrument, and the dispatcher's idle return.
+// Every screen of the instrument, declared from the registry, and the dispatcher's idle return.
 #pragma once
-#include "ui/screen.h"
+#include <span>
+#include <string_view>
 
-void ScreenMain();
-void ScreenMaxRpm();
-void ScreenFlightStartStop();
-void ScreenMainMenu();
-void ScreenContrast();
-void ScreenDone();
+#include "core/screen.h"
+#include "ui/screenlist.h"
+
+#define TQ5_DECLARE_SCREEN(name) void name();
+TQ5_SCREENS(TQ5_DECLARE_SCREEN)
+#undef TQ5_DECLARE_SCREEN
+
+struct ScreenEntry {
+    Screen screen;
+    const char* name;  // the routine's own name, "ScreenMain" ...
+};
+
+// Every screen of the registry, in its order.
+std::span<const ScreenEntry> AllScreens();
+
+// The screen's own name, or nullptr for no screen or one outside the registry.
+const char* ScreenName(Screen screen);
+// The screen of that name, or nullptr.
+Screen ScreenNamed(std::string_view name);
 
 // After 30 instrument seconds without a key any screen but ScreenMain gives way to it.
 void IdleReturn();
-
-// The screen's own name ("ScreenMain", ...), or nullptr for no screen or an unknown one.
-const char* ScreenName(Screen screen);

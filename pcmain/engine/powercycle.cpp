@@ -47,9 +47,9 @@ bool RunSplash() {
     int8_t modelCentre = -20;
     do {
         LcdClear();
-        LcdText8Const(static_cast<uint8_t>(makerX), 5, "KARVELONTECH", 1, 0);
+        LcdText8Const(static_cast<uint8_t>(makerX), 5, "KARVELONTECH", doubleHeight, normal);
         if (makerX > 10) makerX = static_cast<int8_t>(makerX - 2);
-        LcdText8CentredConst(static_cast<uint8_t>(modelCentre), 28, "TQ-5", 1, 0);
+        LcdText8CentredConst(static_cast<uint8_t>(modelCentre), 28, "TQ-5", doubleHeight, normal);
         if (makerX < 88 && modelCentre < 57) modelCentre = static_cast<int8_t>(modelCentre + 2);
         LcdTextSmallCentredConst(57, 56, WebAddressLine, 100);
         LcdTextSmallConst(85, 40, "1.01", 100);

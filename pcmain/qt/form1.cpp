@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "core/screen.h"
 #include "pcmain/engine/powercycle.h"
 #include "pcmain/qt/form1layout.h"
 #include "shell/engine/timebase.h"
@@ -21,7 +22,6 @@
 #include "shell/qt/imagebox.h"
 #include "shell/qt/presenter.h"
 #include "shell/qt/shape.h"
-#include "ui/screen.h"
 
 Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
     const QImage face = DecodeJpeg(faceJpeg, faceJpegSize);

@@ -1,5 +1,5 @@
 // Samples the pulse slider through the window seam.
-#include "shell/engine/pulseinput.h"
+#include "core/platform.h"
 
 #include <cstdio>
 

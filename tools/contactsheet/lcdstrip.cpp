@@ -54,7 +54,8 @@ LcdStrip Render(const FontRun& font, const std::vector<std::string>& lines) {
 }  // namespace
 
 LcdStrip Font8x8Strip() {
-    const FontRun font{8, 8, 2, LCD_WIDTH / 8, [](const char* t) { LcdText8(0, 0, t, 0, 0); }};
+    const FontRun font{8, 8, 2, LCD_WIDTH / 8,
+                       [](const char* t) { LcdText8(0, 0, t, single, normal); }};
     return Render(font, {Codes(32, 79), Codes(80, FONT8X8_FIRST + FONT8X8_COUNT - 1)});
 }
 

@@ -40,8 +40,8 @@ constexpr MenuEntry MENU[] = {
 template <int Entry> void DrawMenuEntry() {
     DrawTitleConst(" MAIN MENU ");
     DrawScrollIndicator(Entry, 5);
-    LcdText8CentredConst(73, 18, MENU[Entry].upper, 1, 0);
-    LcdText8CentredConst(73, 36, MENU[Entry].lower, 1, 0);
+    LcdText8CentredConst(73, 18, MENU[Entry].upper, doubleHeight, normal);
+    LcdText8CentredConst(73, 36, MENU[Entry].lower, doubleHeight, normal);
     LcdIcon(MENU[Entry].icon);
 }
 
@@ -61,10 +61,11 @@ const std::vector<Sample>& Samples() {
         {"Title", [] { DrawTitleConst(" MAIN MENU "); }},
         {"8x8 plain, inverse",
          [] {
-             LcdText8CentredConst(57, 20, "USE { } OR ~", 0, 0);
-             LcdText8CentredConst(57, 36, "USE { } OR ~", 0, 1);
+             LcdText8CentredConst(57, 20, "USE { } OR ~", single, normal);
+             LcdText8CentredConst(57, 36, "USE { } OR ~", single, inverse);
          }},
-        {"8x8 double height", [] { LcdText8CentredConst(57, 20, "KARVELONTECH", 1, 0); }},
+        {"8x8 double height",
+         [] { LcdText8CentredConst(57, 20, "KARVELONTECH", doubleHeight, normal); }},
         {"Big text at 6,8", [] { LcdBigText(6, 8, " 75%"); }},
         {"Small plain, inverse",
          [] {

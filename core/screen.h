@@ -1,4 +1,5 @@
 // Screens and key codes: a screen is a plain routine that draws its picture, then consumes one key.
+// They live with the state record, which holds the screen fields and the key mailbox.
 #pragma once
 #include <cstdint>
 

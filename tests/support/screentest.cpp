@@ -1,0 +1,60 @@
+// The screen-test fixture.
+#include "tests/support/screentest.h"
+
+#include <sstream>
+
+#include "core/state.h"
+#include "lcd/lcd.h"
+#include "tests/support/fakewindow.h"
+#include "ui/screens.h"
+
+void ScreenTest::SetUp() {
+    ResetProgram();
+    ResetToDefaults();
+    State.KeyStep = 1;
+    State.BlinkPhase = 1;
+}
+
+void ScreenTest::Open(Screen screen) {
+    State.CurrentScreen = screen;
+}
+
+void ScreenTest::Press(uint8_t key) {
+    State.PendingKey = key;
+    LcdClear();
+    if (State.CurrentScreen) State.CurrentScreen();
+}
+
+void ScreenTest::PressAll(std::initializer_list<uint8_t> keys) {
+    for (uint8_t key : keys) Press(key);
+}
+
+PixelSet ScreenTest::Drawn(const std::function<void()>& draw) {
+    LcdClear();
+    draw();
+    return LitPixels();
+}
+
+std::string KeyName(uint8_t key) {
+    static constexpr const char* names[] = {"keyNone",          "keyPush", "keyClockwise",
+                                            "keyAntiClockwise", "keyF1",   "keyF2"};
+    if (key < sizeof names / sizeof names[0]) return names[key];
+    return "key code " + std::to_string(key);
+}
+
+std::string NameOf(Screen screen) {
+    if (!screen) return "none";
+    if (const char* name = ScreenName(screen)) return name;
+    std::ostringstream address;
+    address << "unregistered screen at " << reinterpret_cast<const void*>(screen);
+    return address.str();
+}
+
+::testing::AssertionResult SameScreen(Screen actual, Screen expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << NameOf(actual) << " instead of " << NameOf(expected);
+}
+
+::testing::AssertionResult OnScreen(Screen expected) {
+    return SameScreen(State.CurrentScreen, expected) << " as CurrentScreen";
+}

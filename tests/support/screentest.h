@@ -1,0 +1,42 @@
+// The shared fixture of every screen test: factory settings, a key put in the mailbox, one run of
+// the current screen as a main-loop cycle makes it, the picture as text, screens named in failures.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/screen.h"
+#include "tests/support/lcdtext.h"
+
+class ScreenTest : public ::testing::Test {
+protected:
+    // Program start, then the factory settings of a power-on, with KeyStep 1 as the main loop
+    // sets it and the blink in its on phase.
+    void SetUp() override;
+
+    // Makes `screen` current without running it.
+    void Open(Screen screen);
+    // One cycle of the current screen: `key` in the mailbox, the display cleared, the screen run.
+    void Press(uint8_t key);
+    // A cycle without a key: the picture of the current state.
+    void Run() { Press(keyNone); }
+    // One cycle for each key in turn.
+    void PressAll(std::initializer_list<uint8_t> keys);
+
+    // The display as text: '#' lit, '.' unlit, 64 lines of 114.
+    static std::string Picture() { return LcdAsText(); }
+    // The lit pixels of a drawing made on a clear display: what a screen's picture is compared to.
+    static PixelSet Drawn(const std::function<void()>& draw);
+};
+
+// "keyPush", "keyF2", ... or the number of an unknown code.
+std::string KeyName(uint8_t key);
+// The screen's registry name, "none" for no screen, or its address when it is not registered.
+std::string NameOf(Screen screen);
+
+// CurrentScreen is `expected`; a failure names both screens.
+::testing::AssertionResult OnScreen(Screen expected);
+// A screen field holds `expected`; a failure names both screens.
+::testing::AssertionResult SameScreen(Screen actual, Screen expected);

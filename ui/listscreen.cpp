@@ -1,0 +1,76 @@
+// The list kit: every list screen is one table of lines run by this routine.
+#include "ui/listscreen.h"
+
+#include "core/state.h"
+#include "lcd/furniture.h"
+#include "lcd/text.h"
+#include "ui/dispatch.h"
+#include "ui/editors.h"
+#include "ui/listcursor.h"
+#include "ui/mainmenu.h"
+
+namespace {
+
+constexpr uint8_t LIST_CENTRE = 57;
+
+uint8_t LineTop(uint8_t line) {
+    return static_cast<uint8_t>(8 * line + 8);
+}
+
+uint8_t Highlight(uint8_t line) {
+    return State.Cursor == line ? inverse : normal;
+}
+
+void DrawLine(const ListLine& line, uint8_t index) {
+    switch (line.kind) {
+    case lineDone:
+        LcdText8CentredConst(LIST_CENTRE, LineTop(index), line.text, single, Highlight(index));
+        break;
+    case lineAction:
+        LcdText8Const(0, LineTop(index), line.text, single, Highlight(index));
+        break;
+    case lineValue:
+        line.draw(index);
+        break;
+    }
+}
+
+void Push(const ListLine& line) {
+    switch (line.kind) {
+    case lineDone:
+        if (line.push) line.push();
+        ReturnToMainMenu();
+        break;
+    case lineAction:
+        line.push();
+        break;
+    case lineValue:
+        ToggleFlag(State.Editing);
+        break;
+    }
+}
+
+}  // namespace
+
+uint8_t ListLastLine(const ListForm& form) {
+    return form.lastLine ? form.lastLine() : static_cast<uint8_t>(form.lines.size() - 1);
+}
+
+void RunListScreen(const ListForm& form) {
+    const uint8_t last = ListLastLine(form);
+    DrawTitleConst(form.title);
+    for (uint8_t i = 0; i <= last && i < form.lines.size(); ++i) DrawLine(form.lines[i], i);
+
+    const uint8_t key = TakeKey();
+    if (key == keyNone) return;
+    // A Cursor past the table (never reached by keys) selects no line.
+    const ListLine* selected =
+        State.Cursor < form.lines.size() ? &form.lines[State.Cursor] : nullptr;
+    if (key == keyPush) {
+        if (selected) Push(*selected);
+    } else if (State.Editing == 1) {
+        if (selected && selected->kind == lineValue) selected->change(key);
+    } else {
+        MoveCursor(key, last);
+    }
+}

@@ -1,0 +1,47 @@
+// List screens as tables: a DONE line, action lines and value lines under a title, moved through
+// with the turning and arrow keys; a value line's value is changed while Editing is 1.
+#pragma once
+#include <cstdint>
+#include <span>
+
+enum LineKind : uint8_t { lineDone, lineAction, lineValue };
+
+struct ListLine {
+    LineKind kind;
+    const char* text;  // DONE and action lines: the line as shown
+    void (*push)();    // DONE: an extra step when leaving, or null; action: opens a screen
+    void (*draw)(uint8_t line);   // value lines: draws the menu row of `line`
+    void (*change)(uint8_t key);  // value lines: an increase or decrease key while Editing
+};
+
+// "*** DONE ***" back to the main menu on the entry that leads here; `leaving` runs first.
+constexpr ListLine DoneLine(void (*leaving)() = nullptr) {
+    return {lineDone, "*** DONE ***", leaving, nullptr, nullptr};
+}
+// A line that opens another screen on keyPush; `open` prepares Cursor, Editing, ReturnScreen and
+// EditDigits for it.
+constexpr ListLine ActionLine(const char* text, void (*open)()) {
+    return {lineAction, text, open, nullptr, nullptr};
+}
+// A setting: keyPush starts and ends the edit, and while editing the four turning and arrow keys
+// change it.
+constexpr ListLine ValueLine(void (*draw)(uint8_t line), void (*change)(uint8_t key)) {
+    return {lineValue, nullptr, nullptr, draw, change};
+}
+
+struct ListForm {
+    const char* title;
+    std::span<const ListLine> lines;
+    // The last line as the state has it now, or null for the table's last; lines past it are
+    // neither drawn nor reached.
+    uint8_t (*lastLine)();
+};
+
+// The list's last selectable line.
+uint8_t ListLastLine(const ListForm& form);
+
+// One run of a list screen: the title, the lines 0 ... last (the DONE line centred on row 8,
+// action lines at the left edge, both inverse while selected; value lines as menu rows), then the
+// key. keyPush acts on the selected line; with Editing 1 the other keys change its value and leave
+// Cursor alone; otherwise they move Cursor, stopping at line 0 and at the last line.
+void RunListScreen(const ListForm& form);

@@ -1,0 +1,81 @@
+// RPM SETUP: how RPM is measured and shown. Every change takes effect from the next cycle, except
+// the pulse-period constant, which is computed again only when the screen is left through DONE.
+#include <cstdio>
+
+#include "core/measurement.h"
+#include "core/state.h"
+#include "lcd/furniture.h"
+#include "lcd/text.h"
+#include "ui/editors.h"
+#include "ui/listscreen.h"
+#include "ui/screens.h"
+
+namespace {
+
+constexpr const char* DISPLAY_WORDS[] = {"RPM", "PERCENT"};
+constexpr const char* METHOD_WORDS[] = {"PULSE", "TIME"};
+constexpr uint32_t FULL_SCALE_TOP = 100000;
+
+void DrawNumberRow(uint8_t line, const char* label, uint32_t value) {
+    char text[TEXT_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
+    DrawMenuRowConstLabel(line, label, text);
+}
+
+// The lines stay at 14 characters: a six-digit full scale takes the label's space.
+void DrawScaleRow(uint8_t line) {
+    if (State.DisplayPercent != 1)
+        DrawNumberRow(line, "SCALE: ", State.ScaleRpm);
+    else if (State.FullScaleRpm == FULL_SCALE_TOP)
+        DrawMenuRowConst(line, "100%RPM:", "100000");
+    else
+        DrawNumberRow(line, "100%RPM: ", State.FullScaleRpm);
+}
+
+void DrawAlarmSwitchRow(uint8_t line) {
+    if (State.AlarmEnabled == 1)
+        DrawMenuRowConst(line, "ALM ON/OFF: ", "ON");
+    else
+        DrawMenuRowConst(line, "ALM ON/OFF:", "OFF");
+}
+
+// From 100.00 the line is 15 characters and its last one falls off the right edge.
+void DrawPulsesRow(uint8_t line) {
+    char text[TEXT_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%.2f", State.PulsesPerRev100 * 0.01);
+    DrawMenuRowConstLabel(line, "PUL/REV: ", text);
+}
+
+constexpr ListLine LINES[] = {
+    DoneLine(ComputePeriodConstant),
+    ValueLine(
+        [](uint8_t line) {
+            DrawMenuRowConst(line, "DISP: ", DISPLAY_WORDS[State.DisplayPercent != 0]);
+        },
+        [](uint8_t key) { EditToggle(key, State.DisplayPercent); }),
+    ValueLine(DrawScaleRow,
+              [](uint8_t key) {
+                  EditStepped(key, State.DisplayPercent != 0 ? State.FullScaleRpm : State.ScaleRpm,
+                              RPM_EDIT_STEP, rangeRpmSetup);
+              }),
+    ValueLine(DrawAlarmSwitchRow, [](uint8_t key) { EditToggle(key, State.AlarmEnabled); }),
+    ValueLine([](uint8_t line) { DrawNumberRow(line, "ALARM: ", State.AlarmRpm); },
+              [](uint8_t key) { EditStepped(key, State.AlarmRpm, RPM_EDIT_STEP, rangeRpmSetup); }),
+    ValueLine(DrawPulsesRow,
+              [](uint8_t key) {
+                  EditStepped(key, State.PulsesPerRev100, State.KeyStep, rangePulsesPerRev);
+              }),
+    ValueLine(
+        [](uint8_t line) {
+            DrawMenuRowConst(line, "PULSE: ", METHOD_WORDS[State.PeriodMode != 0]);
+        },
+        [](uint8_t key) { EditToggle(key, State.PeriodMode); }),
+};
+
+constexpr ListForm FORM{" RPM SETUP ", LINES, nullptr};
+
+}  // namespace
+
+void ScreenRpmSetup() {
+    RunListScreen(FORM);
+}
