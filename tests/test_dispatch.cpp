@@ -140,6 +140,39 @@ TEST_F(Dispatch, IdleReturnFromAMessageGoesToTheMainScreen) {
     EXPECT_EQ(keyF2, State.PendingKey);
 }
 
+// The registry's last Cursor is exact: no key on the screen takes Cursor past it, and some key
+// reaches it from the line or digit before. A screen that selects nothing never moves Cursor.
+TEST_F(Dispatch, TheRegistryGivesEachScreensLastCursor) {
+    for (const ScreenEntry& entry : AllScreens()) {
+        const bool selects = entry.lastCursor != anyCursor;
+        const uint8_t highestStart = selects ? entry.lastCursor : 7;
+        bool reached = false;
+        for (uint8_t start = 0; start <= highestStart; ++start) {
+            for (uint8_t editing = 0; editing <= 1; ++editing) {
+                for (uint8_t key = keyPush; key <= keyF2; ++key) {
+                    SetUp();
+                    Open(entry.screen);
+                    State.Cursor = start;
+                    State.Editing = editing;
+                    Press(key);
+                    if (State.CurrentScreen != entry.screen) continue;
+                    SCOPED_TRACE(::testing::Message()
+                                 << entry.name << " from " << int(start) << " editing "
+                                 << int(editing) << " " << KeyName(key));
+                    if (!selects) {
+                        EXPECT_EQ(start, State.Cursor);
+                        continue;
+                    }
+                    EXPECT_LE(State.Cursor, entry.lastCursor);
+                    reached |= start < entry.lastCursor && State.Cursor == entry.lastCursor;
+                }
+            }
+        }
+        EXPECT_TRUE(reached || !selects)
+            << entry.name << " never reaches " << int(entry.lastCursor);
+    }
+}
+
 // Names come from the registry: each is the routine's own, unique, and found again by name.
 TEST_F(Dispatch, TheRegistryNamesEveryScreenOnce) {
     std::set<std::string> names;

@@ -1,13 +1,17 @@
 // The registry of every screen of the instrument, one line each. The declarations, the screen
 // names and every "all screens" loop are generated from this one list; a new screen is added here.
+//
+// Each line names the routine and the highest Cursor it selects with: its last line, page or
+// digit (a list whose last line depends on the state gives the highest), or anyCursor where the
+// screen selects nothing and Cursor only waits for the screen that comes next.
 #pragma once
 
-#define TQ5_SCREENS(X)                                                                             \
-    X(ScreenMain)                                                                                  \
-    X(ScreenMaxRpm)                                                                                \
-    X(ScreenFlightStartStop)                                                                       \
-    X(ScreenMainMenu)                                                                              \
-    X(ScreenDisplaySetup)                                                                          \
-    X(ScreenContrast)                                                                              \
-    X(ScreenRpmSetup)                                                                              \
-    X(ScreenDone)
+#define TQ5_SCREENS(X)                    \
+    X(ScreenMain, anyCursor)              \
+    X(ScreenMaxRpm, anyCursor)            \
+    X(ScreenFlightStartStop, anyCursor)   \
+    X(ScreenMainMenu, 4)                  \
+    X(ScreenDisplaySetup, 2)              \
+    X(ScreenContrast, anyCursor)          \
+    X(ScreenRpmSetup, 6)                  \
+    X(ScreenDone, anyCursor)

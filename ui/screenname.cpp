@@ -3,7 +3,7 @@
 
 namespace {
 
-#define TQ5_SCREEN_ENTRY(name) {name, #name},
+#define TQ5_SCREEN_ENTRY(name, lastCursor) {name, #name, lastCursor},
 constexpr ScreenEntry SCREENS[] = {TQ5_SCREENS(TQ5_SCREEN_ENTRY)};
 #undef TQ5_SCREEN_ENTRY
 

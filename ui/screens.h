@@ -6,13 +6,17 @@
 #include "core/screen.h"
 #include "ui/screenlist.h"
 
-#define TQ5_DECLARE_SCREEN(name) void name();
+#define TQ5_DECLARE_SCREEN(name, lastCursor) void name();
 TQ5_SCREENS(TQ5_DECLARE_SCREEN)
 #undef TQ5_DECLARE_SCREEN
 
+// The registry's mark for a screen that selects nothing with Cursor.
+constexpr uint8_t anyCursor = 255;
+
 struct ScreenEntry {
     Screen screen;
-    const char* name;  // the routine's own name, "ScreenMain" ...
+    const char* name;    // the routine's own name, "ScreenMain" ...
+    uint8_t lastCursor;  // the highest Cursor it selects with, or anyCursor
 };
 
 // Every screen of the registry, in its order.
