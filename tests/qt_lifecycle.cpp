@@ -13,6 +13,7 @@
 #include "pcmain/engine/powercycle.h"
 #include "pcmain/qt/startup.h"
 #include "shell/qt/colours.h"
+#include "shell/qt/hotspot.h"
 #include "shell/qt/imagebox.h"
 #include "shell/qt/shape.h"
 #include "tests/qt_app.h"
@@ -158,6 +159,31 @@ TEST_F(PowerCycle, KeyFastSetsTheKeyStepFromTheNextCycle) {
         }
     });
     EXPECT_EQ(State.KeyStep, 10);
+}
+
+// Through the menu by clicks, one per cycle: with "KeyFast" checked one clockwise turn on the
+// PUL/REV line adds 10 pulses per revolution (0.10).
+TEST_F(PowerCycle, KeyFastMakesOneTurnOnThePulsesLineAddTen) {
+    QWidget* const push = form->Image5;
+    QWidget* const clockwise = form->Button3;
+    const std::vector<QWidget*> clicks = {
+        push,                                                            // the main menu
+        clockwise, clockwise,       clockwise, clockwise,    push,       // RPM SETUP
+        clockwise, clockwise,       clockwise, clockwise,    clockwise,  // the PUL/REV line
+        push,      form->CheckBox3, clockwise, form->Button2};
+    std::size_t next = 0;
+    int clickedAt = -1;
+    RunOn([&] {
+        if (form->CyclesSince() < 1 || next == clicks.size()) return;
+        if (clickedAt >= 0 && form->CyclesSince(clickedAt) < 1) return;
+        Click(clicks[next++]);
+        clickedAt = form->Frames();
+    });
+    EXPECT_EQ(next, clicks.size());
+    EXPECT_EQ(State.CurrentScreen, ScreenRpmSetup);
+    EXPECT_EQ(State.Cursor, 5);
+    EXPECT_EQ(State.Editing, 1);
+    EXPECT_EQ(State.PulsesPerRev100, 610u);
 }
 
 TEST_F(PowerCycle, ClosingTheWindowEndsTheLoopAfterItsCycle) {

@@ -241,4 +241,25 @@ TEST_F(DispatchLoop, MainLoopReturnsFromAMessageAfterIdleSeconds) {
     EXPECT_EQ(ScreenMain, screens[1]);
 }
 
+// The backlight switched on DISP SETUP reaches its hook through the main loop from the next cycle.
+TEST_F(DispatchLoop, BacklightSwitchedOnDisplaySetupTakesEffectFromTheNextCycle) {
+    HookRecorder hooks;
+    std::vector<int> offCycles;  // cycles that called BacklightOff
+    std::size_t seen = 0;
+    onCycle = [&](int cycle) {
+        for (; seen < hooks.calls.size(); ++seen)
+            if (hooks.calls[seen] == Hook::BacklightOff) offCycles.push_back(cycle);
+        if (cycle == 1) {
+            State.CurrentScreen = ScreenDisplaySetup;
+            State.Cursor = 2;
+            State.Editing = 1;
+            DeliverKey(keyClockwise);  // handled in cycle 2
+        }
+        if (cycle == 4) Button2Click();
+    };
+    Button1Click();
+    EXPECT_EQ(0, State.Backlight);
+    EXPECT_EQ((std::vector<int>{3, 4}), offCycles);
+}
+
 }  // namespace

@@ -429,4 +429,14 @@ TEST(ScriptProgram, TheDocumentedExampleRunsAsShown) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / "rpm.png"));
 }
 
+// The menu tour scenario ends on the main display changed by RPM SETUP: RPM mode, 36000 RPM,
+// the scale 27000 with the bar past its end.
+TEST(ScriptProgram, TheMenuTourEndsOnTheChangedMainDisplay) {
+    ScriptDir dir;
+    const ScriptRun run =
+        dir.RunProgram({std::string(TQ5_SOURCE_DIR) + "/tests/scripts/menu_tour.tq5"}, "");
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_TRUE(MatchesGoldenText("tour_main_after_rpm_setup", run.out));
+}
+
 }  // namespace

@@ -34,8 +34,11 @@ std::set<int> LitColumnsOnRow(int y) {
 }
 
 ::testing::AssertionResult MatchesGolden(const std::string& name) {
+    return MatchesGoldenText(name, LcdAsText());
+}
+
+::testing::AssertionResult MatchesGoldenText(const std::string& name, const std::string& actual) {
     const std::string base = std::string(TQ5_SOURCE_DIR) + "/tests/golden/" + name;
-    const std::string actual = LcdAsText();
     std::ifstream in(base + ".txt");
     if (!in) {
         std::ofstream(base + ".actual.txt") << actual;

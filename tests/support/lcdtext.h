@@ -21,3 +21,5 @@ std::set<int> LitColumnsOnRow(int y);
 // Compares LcdBuffer with tests/golden/NAME.txt. A difference writes the actual frame beside it as
 // NAME.actual.txt; a missing reference fails (it is never created by the test itself).
 ::testing::AssertionResult MatchesGolden(const std::string& name);
+// The same for a frame already in text form, such as tq5-script's `lcd` output.
+::testing::AssertionResult MatchesGoldenText(const std::string& name, const std::string& actual);

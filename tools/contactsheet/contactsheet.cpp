@@ -126,6 +126,8 @@ bool WriteContactSheet(const char* path) {
     y = IconSection(canvas, y + MARGIN);
     y = Heading(canvas, y + MARGIN, "Sample texts on the LCD  (2x)");
     y = TextSampleSection(canvas, MARGIN, y);
+    y = Heading(canvas, y + MARGIN, "Every screen, drawn by its routine  (2x)");
+    y = ScreenSection(canvas, MARGIN, y);
     canvas.CropHeight(y + MARGIN);
     return canvas.Save(path);
 }

@@ -1,8 +1,7 @@
-// LCD renders of sample texts and of the menu furniture, to check spacing and icons in place.
+// LCD renders of sample texts, to check spacing and icons in place, and the grid they share.
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "lcd/furniture.h"
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
@@ -20,42 +19,6 @@ constexpr int FRAME_H = LCD_HEIGHT * LCD_SCALE;
 constexpr int PITCH_X = FRAME_W + 24;
 constexpr int PITCH_Y = LabelHeight(LABEL_SCALE) + 4 + FRAME_H + 16;
 
-struct Sample {
-    std::string caption;
-    void (*draw)();
-};
-
-// The main menu's entries: caption words and icon, drawn the way the menu lays them out.
-struct MenuEntry {
-    const char* upper;
-    const char* lower;
-    uint8_t icon;
-};
-constexpr MenuEntry MENU[] = {
-    {"EXIT", "MENU", iconExitMenu},         {"FLIGHT", "LOG", iconFlightLog},
-    {"DISPLAY", "SETUP", iconDisplaySetup}, {"HOBBS", "METER", iconClock},
-    {"RPM", "SETUP", iconSpiral},
-};
-
-template <int Entry> void DrawMenuEntry() {
-    DrawTitleConst(" MAIN MENU ");
-    DrawScrollIndicator(Entry, 5);
-    LcdText8CentredConst(73, 18, MENU[Entry].upper, doubleHeight, normal);
-    LcdText8CentredConst(73, 36, MENU[Entry].lower, doubleHeight, normal);
-    LcdIcon(MENU[Entry].icon);
-}
-
-// Two value lines, the one at `cursor` selected, its value being changed when `editing` is 1.
-void DrawMenuRows(uint8_t cursor, uint8_t editing) {
-    State.Cursor = cursor;
-    State.Editing = editing;
-    DrawTitleConst(" RPM SETUP ");
-    DrawMenuRowConst(1, "DISP: ", "RPM");
-    DrawMenuRowConst(2, "ALM ON/OFF:", "ON");
-    State.Cursor = 0;
-    State.Editing = 0;
-}
-
 const std::vector<Sample>& Samples() {
     static const std::vector<Sample> samples = {
         {"Title", [] { DrawTitleConst(" MAIN MENU "); }},
@@ -72,13 +35,6 @@ const std::vector<Sample>& Samples() {
              LcdTextSmallCentredConst(57, 20, "SmallFont 01234567", 100);
              LcdTextSmallCentredConst(57, 36, " Ohm } Up \x80 Dn \x81 \x82", 0);
          }},
-        {"Menu rows: browse", [] { DrawMenuRows(1, 0); }},
-        {"Menu rows: edit", [] { DrawMenuRows(2, 1); }},
-        {"Main menu 0", DrawMenuEntry<0>},
-        {"Main menu 1", DrawMenuEntry<1>},
-        {"Main menu 2", DrawMenuEntry<2>},
-        {"Main menu 3", DrawMenuEntry<3>},
-        {"Main menu 4", DrawMenuEntry<4>},
         {"Icon 3: pages 1-4", [] { LcdIcon(iconQuestion); }},
         {"Icon 5: pages 2-5", [] { LcdIcon(iconExclamation); }},
     };
@@ -88,7 +44,10 @@ const std::vector<Sample>& Samples() {
 }  // namespace
 
 int TextSampleSection(Canvas& canvas, int left, int top) {
-    const auto& samples = Samples();
+    return LcdSampleGrid(canvas, left, top, Samples());
+}
+
+int LcdSampleGrid(Canvas& canvas, int left, int top, const std::vector<Sample>& samples) {
     for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
         const int x = left + (i % PER_ROW) * PITCH_X, y = top + (i / PER_ROW) * PITCH_Y;
         canvas.Label(x, y, samples[i].caption, LABEL_SCALE);
