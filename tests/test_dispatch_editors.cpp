@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "core/state.h"
 #include "tests/support/fakewindow.h"
@@ -199,6 +200,38 @@ TEST_F(Editors, ComposeReadsMostSignificantFirst) {
     EXPECT_EQ(5u, ComposeEditDigits(4, 2));
     EXPECT_EQ(1205u, ComposeEditDigits(2, 4));
     EXPECT_EQ(0u, ComposeEditDigits(0, 0));
+}
+
+// Leading zeros; a value too large for its digits loads as all nines, never with its top digit cut
+// off (10000 in four digits would read 1000, or 0000); digits past the sixth do not exist.
+TEST_F(Editors, LoadWritesTheDigitsMostSignificantFirst) {
+    struct Case {
+        uint8_t first, count;
+        uint32_t value;
+        std::vector<uint8_t> digits;
+    };
+    const Case cases[] = {
+        {0, 4, 12, {0, 0, 1, 2, 7, 7}},     {4, 2, 5, {7, 7, 7, 7, 0, 5}},
+        {0, 4, 9999, {9, 9, 9, 9, 7, 7}},   {0, 4, 10000, {9, 9, 9, 9, 7, 7}},
+        {0, 3, 999, {9, 9, 9, 7, 7, 7}},    {0, 3, 1000, {9, 9, 9, 7, 7, 7}},
+        {0, 6, 123456, {1, 2, 3, 4, 5, 6}}, {0, 6, UINT32_MAX, {9, 9, 9, 9, 9, 9}},
+        {4, 4, 123, {7, 7, 7, 7, 9, 9}},    {2, 0, 5, {7, 7, 7, 7, 7, 7}},
+        {6, 2, 12, {7, 7, 7, 7, 7, 7}},
+    };
+    for (const auto& c : cases) {
+        std::fill(std::begin(State.EditDigits), std::end(State.EditDigits), 7);
+        LoadEditDigits(c.first, c.count, c.value);
+        EXPECT_EQ(c.digits,
+                  std::vector<uint8_t>(std::begin(State.EditDigits), std::end(State.EditDigits)))
+            << int(c.first) << " " << int(c.count) << " " << c.value;
+    }
+}
+
+TEST_F(Editors, LoadThenComposeGivesTheValueBack) {
+    for (uint32_t value : {0u, 7u, 120u, 999u}) {
+        LoadEditDigits(1, 3, value);
+        EXPECT_EQ(value, ComposeEditDigits(1, 3));
+    }
 }
 
 }  // namespace

@@ -33,3 +33,14 @@ uint32_t ComposeEditDigits(uint8_t first, uint8_t count) {
         number = number * 10 + State.EditDigits[i];
     return number;
 }
+
+// Digits past the end of EditDigits do not exist: the value is held to the digits that do.
+void LoadEditDigits(uint8_t first, uint8_t count, uint32_t value) {
+    if (first >= EDIT_DIGIT_COUNT) return;
+    if (count > EDIT_DIGIT_COUNT - first) count = static_cast<uint8_t>(EDIT_DIGIT_COUNT - first);
+    uint32_t largest = 0;
+    for (uint8_t i = 0; i < count; ++i) largest = largest * 10 + DIGIT_MAX;
+    if (value > largest) value = largest;
+    for (uint8_t i = count; i > 0; --i, value /= 10)
+        State.EditDigits[first + i - 1] = static_cast<uint8_t>(value % 10);
+}

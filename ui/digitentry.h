@@ -23,3 +23,8 @@ DigitStep DigitEntryKey(uint8_t key, uint8_t lastDigit, uint8_t limit = DIGIT_MA
 
 // The number shown by EditDigits[first ...] over count digits, most significant first.
 uint32_t ComposeEditDigits(uint8_t first, uint8_t count);
+
+// Sets EditDigits[first ...] to the count decimal digits of value, most significant first, with
+// leading zeros. A value too large for the digits loads as the largest they can show (all nines),
+// so that a later commit stores what the user saw, never the value with its top digit cut off.
+void LoadEditDigits(uint8_t first, uint8_t count, uint32_t value);

@@ -29,6 +29,26 @@ void ScreenTest::PressAll(std::initializer_list<uint8_t> keys) {
     for (uint8_t key : keys) Press(key);
 }
 
+void ScreenTest::Type(std::initializer_list<uint8_t> digits) {
+    for (uint8_t digit : digits) {
+        const uint8_t at = State.Cursor;
+        if (at >= EDIT_DIGIT_COUNT) {
+            ADD_FAILURE() << "Cursor " << int(at) << " is not a digit";
+            return;
+        }
+        for (int presses = 0; presses < 10 && State.EditDigits[at] != digit; ++presses)
+            Press(keyClockwise);
+        if (State.EditDigits[at] != digit)
+            ADD_FAILURE() << "digit " << int(at) << " never shows " << int(digit);
+        Press(keyPush);
+    }
+}
+
+void ScreenTest::TypeCode(uint32_t code) {
+    Type({uint8_t(code / 1000 % 10), uint8_t(code / 100 % 10), uint8_t(code / 10 % 10),
+          uint8_t(code % 10)});
+}
+
 PixelSet ScreenTest::Drawn(const std::function<void()>& draw) {
     LcdClear();
     draw();

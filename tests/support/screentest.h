@@ -24,6 +24,11 @@ protected:
     void Run() { Press(keyNone); }
     // One cycle for each key in turn.
     void PressAll(std::initializer_list<uint8_t> keys);
+    // Types on a digit-entry screen: for each digit, the increase key until the digit at Cursor
+    // shows it, then keyPush to the next digit (or to complete the entry after the last).
+    void Type(std::initializer_list<uint8_t> digits);
+    // Types a four-digit code (0 ... 9999, leading zeros included) on a code entry screen.
+    void TypeCode(uint32_t code);
 
     // The display as text: '#' lit, '.' unlit, 64 lines of 114.
     static std::string Picture() { return LcdAsText(); }
