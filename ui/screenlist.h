@@ -6,12 +6,21 @@
 // screen selects nothing and Cursor only waits for the screen that comes next.
 #pragma once
 
-#define TQ5_SCREENS(X)                    \
-    X(ScreenMain, anyCursor)              \
-    X(ScreenMaxRpm, anyCursor)            \
-    X(ScreenFlightStartStop, anyCursor)   \
-    X(ScreenMainMenu, 4)                  \
-    X(ScreenDisplaySetup, 2)              \
-    X(ScreenContrast, anyCursor)          \
-    X(ScreenRpmSetup, 6)                  \
+#define TQ5_SCREENS(X)                                                                             \
+    X(ScreenMain, anyCursor)                                                                       \
+    X(ScreenMaxRpm, anyCursor)                                                                     \
+    X(ScreenFlightStartStop, anyCursor)                                                            \
+    X(ScreenMainMenu, 4)                                                                           \
+    X(ScreenDisplaySetup, 2)                                                                       \
+    X(ScreenContrast, anyCursor)                                                                   \
+    X(ScreenHobbsMenu, 5)                                                                          \
+    X(ScreenSetHobbsTime, 5)                                                                       \
+    X(ScreenSetMaintTime, 2)                                                                       \
+    X(ScreenEnterHobbsCode, 3)                                                                     \
+    X(ScreenEnterCurrentCode, 3)                                                                   \
+    X(ScreenEnterNewCode, 3)                                                                       \
+    X(ScreenConfirmNewCode, 3)                                                                     \
+    X(ScreenIncorrectCode, anyCursor)                                                              \
+    X(ScreenCodeChanged, anyCursor)                                                                \
+    X(ScreenRpmSetup, 6)                                                                           \
     X(ScreenDone, anyCursor)

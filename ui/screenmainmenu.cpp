@@ -23,7 +23,7 @@ constexpr MenuEntry ENTRIES[] = {
     {"EXIT", "MENU", iconExitMenu, ScreenMain, StoreSettings},
     {"FLIGHT", "LOG", iconFlightLog, nullptr, nullptr},
     {"DISPLAY", "SETUP", iconDisplaySetup, ScreenDisplaySetup, nullptr},
-    {"HOBBS", "METER", iconClock, nullptr, nullptr},
+    {"HOBBS", "METER", iconClock, ScreenHobbsMenu, nullptr},
     {"RPM", "SETUP", iconSpiral, ScreenRpmSetup, nullptr},
 };
 constexpr uint8_t ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];

@@ -1,0 +1,41 @@
+// The code entry kit: every code screen is its upper line and what a completed code leads to.
+#include "ui/codeentry.h"
+
+#include "core/state.h"
+#include "lcd/text.h"
+#include "ui/digitentry.h"
+#include "ui/dispatch.h"
+#include "ui/screens.h"
+
+namespace {
+
+constexpr uint8_t CODE_DIGITS = 4;
+constexpr uint8_t LAST_DIGIT = CODE_DIGITS - 1;
+constexpr uint8_t CODE_COLUMNS[CODE_DIGITS] = {38, 48, 58, 68};
+constexpr uint8_t TEXT_CENTRE = 57;
+constexpr uint8_t UPPER_TOP = 5;
+constexpr uint8_t LOWER_TOP = 25;
+constexpr uint8_t DIGITS_TOP = 48;
+
+}  // namespace
+
+void OpenCodeEntry(Screen screen) {
+    for (uint8_t i = 0; i < CODE_DIGITS; ++i) State.EditDigits[i] = 0;
+    State.Cursor = 0;
+    State.CurrentScreen = screen;
+}
+
+// No title: the two lines are the screen's question.
+void CodeEntryScreen(const char* upper, void (*completed)(uint32_t code)) {
+    LcdText8CentredConst(TEXT_CENTRE, UPPER_TOP, upper, doubleHeight, normal);
+    LcdText8CentredConst(TEXT_CENTRE, LOWER_TOP, "CODE", doubleHeight, normal);
+    DrawEditDigits(CODE_COLUMNS, DIGITS_TOP);
+    if (DigitEntryKey(TakeKey(), LAST_DIGIT) == DigitStep::completed)
+        completed(ComposeEditDigits(0, CODE_DIGITS));
+}
+
+void ShowCodeMessage(Screen message, uint8_t line) {
+    State.Cursor = line;
+    State.ReturnScreen = ScreenHobbsMenu;
+    State.CurrentScreen = message;
+}

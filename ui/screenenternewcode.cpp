@@ -1,0 +1,11 @@
+// ENTER NEW CODE: any four digits, 0000 for no protection; kept in NewCode until confirmed.
+#include "core/state.h"
+#include "ui/codeentry.h"
+#include "ui/screens.h"
+
+void ScreenEnterNewCode() {
+    CodeEntryScreen("ENTER NEW", [](uint32_t code) {
+        State.NewCode = code;
+        OpenCodeEntry(ScreenConfirmNewCode);
+    });
+}

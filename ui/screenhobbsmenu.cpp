@@ -1,0 +1,73 @@
+// HOBBS METER: the RPM from which the meter runs, the hour fraction, and the ways to set the Hobbs
+// and maintenance times and to change the code that guards the Hobbs time.
+#include <cstdio>
+#include <string_view>
+
+#include "core/hooks.h"
+#include "core/state.h"
+#include "lcd/furniture.h"
+#include "lcd/text.h"
+#include "ui/codeentry.h"
+#include "ui/editors.h"
+#include "ui/hobbsmenu.h"
+#include "ui/listscreen.h"
+#include "ui/screens.h"
+
+namespace {
+
+constexpr const char* FRACTION_WORDS[] = {"MIN", "DEC"};
+
+// Right-aligned in five characters: 1000 shows with a leading space.
+void DrawHobbsRpmRow(uint8_t line) {
+    char text[TEXT_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%5ld", static_cast<long>(State.HobbsRpm));
+    DrawMenuRowConstLabel(line, "HOBB RPM:", text);
+}
+
+// A code of 0 leaves the Hobbs time unguarded.
+void OpenHobbsTime() {
+    State.Cursor = 0;
+    State.Editing = 0;
+    if (State.HobbsCode != 0)
+        OpenCodeEntry(ScreenEnterHobbsCode);
+    else
+        OpenSetHobbsTime();
+}
+
+// The change starts with the current code, which is 0000 while none is set.
+void OpenCodeChange() {
+    OpenCodeEntry(ScreenEnterCurrentCode);
+}
+
+constexpr ListLine LINES[] = {
+    DoneLine(),
+    ValueLine(
+        DrawHobbsRpmRow,
+        [](uint8_t key) { EditStepped(key, State.HobbsRpm, RPM_EDIT_STEP, rangeRpmThreshold); }),
+    ActionLine("SET HOBBS TIME", OpenHobbsTime),
+    ActionLine("SET MAINT TIME", OpenSetMaintTime),
+    ValueLine(
+        [](uint8_t line) {
+            DrawMenuRowConst(line, "HOUR FRACT:", FRACTION_WORDS[State.HourFractionDecimal != 0]);
+        },
+        [](uint8_t key) { EditToggle(key, State.HourFractionDecimal); }),
+    ActionLine("HOBBS CODE", OpenCodeChange),
+};
+static_assert(std::string_view(LINES[lineSetHobbsTime].text) == "SET HOBBS TIME");
+static_assert(std::string_view(LINES[lineSetMaintTime].text) == "SET MAINT TIME");
+static_assert(std::string_view(LINES[lineHobbsCode].text) == "HOBBS CODE");
+
+constexpr ListForm FORM{" HOBBS METER ", LINES, nullptr};
+
+}  // namespace
+
+void StoreTimeAndReturn(HobbsMenuLine line) {
+    State.Cursor = line;
+    State.Editing = 0;
+    StoreHobbs();
+    State.CurrentScreen = ScreenHobbsMenu;
+}
+
+void ScreenHobbsMenu() {
+    RunListScreen(FORM);
+}
