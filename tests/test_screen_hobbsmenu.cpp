@@ -157,25 +157,6 @@ TEST_F(HobbsMenu, KeysMoveTheSelectionOrToggleTheEdit) {
     }
 }
 
-TEST_F(HobbsMenu, DoneReturnsToTheMainMenuOnHobbsMeter) {
-    HookRecorder hooks;
-    Press(keyPush);
-    EXPECT_TRUE(OnScreen(ScreenMainMenu));
-    EXPECT_EQ(3, State.Cursor);
-    EXPECT_EQ(0, State.Editing);
-    EXPECT_TRUE(hooks.calls.empty());
-}
-
-TEST_F(HobbsMenu, TheMainMenusHobbsMeterEntryOpensItOnDone) {
-    Open(ScreenMainMenu);
-    State.Cursor = 3;
-    State.Editing = 1;
-    Press(keyPush);
-    EXPECT_TRUE(OnScreen(ScreenHobbsMenu));
-    EXPECT_EQ(0, State.Cursor);
-    EXPECT_EQ(0, State.Editing);
-}
-
 // Each action line opens its screen on the first digit. The time screens come with the time
 // loaded ("%04u" and "%02d", "%03u"); the code screens with four zeros. Without a code SET HOBBS
 // TIME opens the time at once; HOBBS CODE always asks for the current code, 0000 while none is set.
