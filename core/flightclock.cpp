@@ -11,10 +11,12 @@ constexpr uint8_t LANDING_SECONDS = 30;
 void AdvanceFlightTimer() {
     if (++State.FlightSeconds < 60) return;
     State.FlightSeconds = 0;
-    State.FlightValid = 1;
     ++State.FlightMinutes;
-    // Before the hour carry, so at a full hour the record sees FlightMinutes 60.
+    // Before the hour carry, so at a full hour the record sees FlightMinutes 60. The flight becomes
+    // valid only after its first record, which thereby sees FlightValid 0 and opens a new entry
+    // of the flight log; every later record of the same flight sees 1 and rewrites that entry.
     StoreFlightRecord();
+    State.FlightValid = 1;
     if (State.FlightMinutes >= 60) {
         State.FlightMinutes = 0;
         if (++State.FlightHours > 99) State.FlightHours = 0;

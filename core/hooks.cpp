@@ -1,6 +1,8 @@
-// The hooks do nothing in the simulator, apart from the backlight pair which sets Backlight.
+// The hooks do nothing in the simulator but for two kinds: the backlight pair sets Backlight, and
+// the flight record keeps the running flight in the in-memory flight log.
 #include "core/hooks.h"
 
+#include "core/flightlog.h"
 #include "core/state.h"
 
 void (*HookObserver)(Hook hook) = nullptr;
@@ -26,8 +28,11 @@ void StoreHobbs() {
     Report(Hook::StoreHobbs);
 }
 void StoreFlightRecord() {
+    RecordRunningFlight();
     Report(Hook::StoreFlightRecord);
 }
+// The log is kept over "OFF" and "ON", and power-on calls this: it leaves the table as it is.
+// ERASE LOG empties the table itself after the call.
 void EraseFlightLog() {
     Report(Hook::EraseFlightLog);
 }

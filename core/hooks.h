@@ -19,8 +19,8 @@ const char* HookName(Hook hook);
 
 void StoreSettings();
 void StoreHobbs();
-void StoreFlightRecord();
-void EraseFlightLog();
+void StoreFlightRecord();  // the running flight into entry 1 of the flight log
+void EraseFlightLog();     // leaves the log: power-on calls it, and the log carries over
 void StoreMaxRpm();
 void ApplyContrast();
 void BacklightOn();   // Backlight = 1

@@ -4,7 +4,7 @@
 #include "core/hooks.h"
 #include "core/measurement.h"
 
-InstrumentState State{};
+constinit InstrumentState State = ProgramStartState();
 
 void ResetToDefaults() {
     State.HourFractionDecimal = 0;

@@ -1,10 +1,14 @@
-// The instrument's one state record: every setting and live value, zero at program start.
+// The instrument's one state record: every setting and live value, zero at program start but for
+// the empty flight log.
 #pragma once
 #include <cstdint>
 
 #include "core/screen.h"
 
 constexpr int FLIGHT_LOG_ENTRIES = 24;
+// The hours of an empty flight log entry, all ones as erased storage reads; any value from 100 up
+// reads as empty.
+constexpr uint8_t FLIGHT_LOG_EMPTY_HOURS = 0xFF;
 constexpr int EDIT_DIGIT_COUNT = 6;
 
 struct InstrumentState {
@@ -71,6 +75,14 @@ struct InstrumentState {
 };
 
 extern InstrumentState State;
+
+// The record as the program starts: every field zero and no screen, except that every flight log
+// entry is empty, so the log shows no flight that was not flown.
+constexpr InstrumentState ProgramStartState() {
+    InstrumentState state{};
+    for (uint8_t& hours : state.FlightLogHours) hours = FLIGHT_LOG_EMPTY_HOURS;
+    return state;
+}
 
 // Loads the factory settings and runs the hooks that go with them.
 void ResetToDefaults();

@@ -21,6 +21,9 @@ namespace {
 
 const std::string ZEROS6 = "0,0,0,0,0,0";
 const std::string ZEROS24 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+// The hours of 24 empty flight log entries.
+const std::string EMPTY_LOG_HOURS = "255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,"
+                                    "255,255,255,255,255,255,255,255,255";
 const std::string BLANK_LCD = [] {
     std::string line(LCD_WIDTH, '.');
     std::string text;
@@ -127,7 +130,7 @@ TEST(ScriptProgram, PrintsEveryNameAsItStandsAtProgramStart) {
         {"FlightMinutes", "0"},
         {"FlightHours", "0"},
         {"LandingCountdown", "0"},
-        {"FlightLogHours", ZEROS24},
+        {"FlightLogHours", EMPTY_LOG_HOURS},  // the log starts empty
         {"FlightLogMinutes", ZEROS24},
         {"HobbsSeconds", "0"},
         {"HobbsMinutes", "0"},

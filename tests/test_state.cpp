@@ -1,4 +1,5 @@
-// The state record: zero at start, factory settings, the hooks, and what power-on keeps.
+// The state record: zero at start but for the empty flight log, factory settings, the hooks, and
+// what power-on keeps.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -68,12 +69,14 @@ TEST_F(StateRecord, BacklightFollowsItsTwoHooks) {
     EXPECT_EQ(1, State.Backlight);
 }
 
+// The flight record is the one other hook with an effect: it keeps the flight log (tested with the
+// log). Erasing through the hook leaves the table, since power-on calls it too.
 TEST_F(StateRecord, OtherHooksChangeNothing) {
     ResetToDefaults();
     State.FlightLogHours[3] = 7;
     const InstrumentState before = State;
-    for (auto hook : {StoreSettings, StoreHobbs, StoreFlightRecord, EraseFlightLog, StoreMaxRpm,
-                      ApplyContrast, AlarmOutputOn, AlarmOutputOff})
+    for (auto hook : {StoreSettings, StoreHobbs, EraseFlightLog, StoreMaxRpm, ApplyContrast,
+                      AlarmOutputOn, AlarmOutputOff})
         hook();
     EXPECT_EQ(0, std::memcmp(&before, &State, sizeof State));
 }
@@ -136,15 +139,6 @@ TEST_F(StateRecord, FirstPowerOnStartsThePeakFromZero) {
     PowerOnAndOff(window);
     EXPECT_EQ(0u, State.MaxRpm);
     EXPECT_EQ(0u, State.Rpm);
-}
-
-TEST_F(StateRecord, FlightLogReadsZeroEvenAfterErasing) {
-    ResetToDefaults();
-    EraseFlightLog();
-    for (int i = 0; i < FLIGHT_LOG_ENTRIES; ++i) {
-        EXPECT_EQ(0, State.FlightLogHours[i]);
-        EXPECT_EQ(0, State.FlightLogMinutes[i]);
-    }
 }
 
 }  // namespace

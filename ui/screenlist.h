@@ -11,6 +11,10 @@
     X(ScreenMaxRpm, anyCursor)                                                                     \
     X(ScreenFlightStartStop, anyCursor)                                                            \
     X(ScreenMainMenu, 4)                                                                           \
+    X(ScreenFlightLogMenu, 4)                                                                      \
+    X(ScreenFlightLogView, 3)                                                                      \
+    X(ScreenEraseLog, anyCursor)                                                                   \
+    X(ScreenLogInFlight, anyCursor)                                                                \
     X(ScreenDisplaySetup, 2)                                                                       \
     X(ScreenContrast, anyCursor)                                                                   \
     X(ScreenHobbsMenu, 5)                                                                          \

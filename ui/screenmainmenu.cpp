@@ -21,7 +21,7 @@ struct MenuEntry {
 
 constexpr MenuEntry ENTRIES[] = {
     {"EXIT", "MENU", iconExitMenu, ScreenMain, StoreSettings},
-    {"FLIGHT", "LOG", iconFlightLog, nullptr, nullptr},
+    {"FLIGHT", "LOG", iconFlightLog, ScreenFlightLogMenu, nullptr},
     {"DISPLAY", "SETUP", iconDisplaySetup, ScreenDisplaySetup, nullptr},
     {"HOBBS", "METER", iconClock, ScreenHobbsMenu, nullptr},
     {"RPM", "SETUP", iconSpiral, ScreenRpmSetup, nullptr},

@@ -29,7 +29,7 @@ void FakeWindow::MainLoopStarting() {
 }
 
 void ResetProgram() {
-    State = InstrumentState{};
+    State = ProgramStartState();
     std::memset(LcdBuffer, 0, sizeof LcdBuffer);
     ResetPowerCycle();
 }

@@ -39,5 +39,6 @@ public:
     void MainLoopStarting() override;
 };
 
-// Program start again: state record, display memory and power cycle cleared.
+// Program start again: state record as the program starts (empty flight log), display memory and
+// power cycle cleared.
 void ResetProgram();

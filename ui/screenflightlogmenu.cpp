@@ -1,0 +1,65 @@
+// FLIGHT LOG: the log's pages and its erasing, the flight detection mode and the take-off RPM.
+#include <cstdio>
+
+#include "core/state.h"
+#include "lcd/furniture.h"
+#include "lcd/text.h"
+#include "ui/editors.h"
+#include "ui/listscreen.h"
+#include "ui/screens.h"
+
+namespace {
+
+constexpr const char* DETECTION_WORDS[] = {"MANUAL", "DETECT"};
+constexpr uint8_t LAST_LINE_MANUAL = 3;
+constexpr uint8_t LAST_LINE_DETECT = 4;
+
+// The log cannot be read during a flight; the message comes back here with VIEW LOG selected.
+void OpenLog() {
+    if (State.InFlight == 0) {
+        State.Cursor = 0;
+        State.CurrentScreen = ScreenFlightLogView;
+    } else {
+        State.ReturnScreen = ScreenFlightLogMenu;
+        State.CurrentScreen = ScreenLogInFlight;
+    }
+}
+
+// Cursor stays on ERASE LOG for the way back.
+void OpenErase() {
+    State.CurrentScreen = ScreenEraseLog;
+}
+
+void DrawTakeoffRow(uint8_t line) {
+    char text[TEXT_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(State.TakeoffRpm));
+    DrawMenuRowConstLabel(line, "RPM T/O: ", text);
+}
+
+// The take-off RPM matters only to automatic detection, so in manual mode its line is gone; a
+// switch to DETECT while editing shows it in the next picture.
+uint8_t LastLine() {
+    return State.FlightAutoDetect != 0 ? LAST_LINE_DETECT : LAST_LINE_MANUAL;
+}
+
+constexpr ListLine LINES[] = {
+    DoneLine(),
+    ActionLine("VIEW LOG", OpenLog),
+    ActionLine("ERASE LOG", OpenErase),
+    ValueLine(
+        [](uint8_t line) {
+            DrawMenuRowConst(line, "FLIGHT: ", DETECTION_WORDS[State.FlightAutoDetect != 0]);
+        },
+        [](uint8_t key) { EditToggle(key, State.FlightAutoDetect); }),
+    ValueLine(
+        DrawTakeoffRow,
+        [](uint8_t key) { EditStepped(key, State.TakeoffRpm, RPM_EDIT_STEP, rangeRpmThreshold); }),
+};
+
+constexpr ListForm FORM{" FLIGHT LOG ", LINES, LastLine};
+
+}  // namespace
+
+void ScreenFlightLogMenu() {
+    RunListScreen(FORM);
+}
