@@ -112,7 +112,10 @@ TEST_F(MainMenu, EntriesOpenOnLineZeroAndTheirDoneLineComesBack) {
         uint8_t entry;
         Screen opens;
     };
-    const Case cases[] = {{2, ScreenDisplaySetup}, {3, ScreenHobbsMenu}, {4, ScreenRpmSetup}};
+    const Case cases[] = {{1, ScreenFlightLogMenu},
+                          {2, ScreenDisplaySetup},
+                          {3, ScreenHobbsMenu},
+                          {4, ScreenRpmSetup}};
     for (const Case& c : cases) {
         Open(ScreenMainMenu);
         State.Cursor = c.entry;

@@ -8,7 +8,7 @@ namespace {
 // The factory settings at 45000 RPM with a peak of 47000, one line (or digit) down from the
 // first so that a selection shows.
 void ShowScreen(const ScreenEntry& entry) {
-    State = InstrumentState{};
+    State = ProgramStartState();
     ResetToDefaults();
     State.KeyStep = 1;
     State.BlinkPhase = 1;
@@ -27,6 +27,6 @@ int ScreenSection(Canvas& canvas, int left, int top) {
     for (const ScreenEntry& entry : AllScreens())
         samples.push_back({entry.name, [entry] { ShowScreen(entry); }});
     const int bottom = LcdSampleGrid(canvas, left, top, samples);
-    State = InstrumentState{};
+    State = ProgramStartState();
     return bottom;
 }
