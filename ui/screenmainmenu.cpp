@@ -35,7 +35,6 @@ constexpr uint8_t LOWER_TOP = 36;
 
 // Every opened screen starts on its line 0 with Editing 0.
 void Open(const MenuEntry& entry) {
-    if (!entry.opens) return;
     State.CurrentScreen = entry.opens;
     if (entry.leaving) entry.leaving();
     State.Cursor = 0;
