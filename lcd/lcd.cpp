@@ -1,11 +1,16 @@
-// Display memory and primitives; every point goes through LcdPutPixel, which drops outside ones.
+// Display memory and primitives, drawn on the page bytes: a straight run of a line changes one
+// byte per column or one mask per page, and only slanted lines go point by point.
 #include "lcd/lcd.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "lcd/columns.h"
 
 uint8_t LcdBuffer[LCD_BYTES];
 
 namespace {
+
 bool Outside(uint8_t x, uint8_t y) {
     return x >= LCD_WIDTH || y >= LCD_HEIGHT;
 }
@@ -15,45 +20,81 @@ uint8_t& ByteOf(uint8_t x, uint8_t y) {
 int32_t AbsInt(int32_t v) {
     return v < 0 ? -v : v;
 }
-}  // namespace
-
-void LcdClear() {
-    std::memset(LcdBuffer, 0, sizeof LcdBuffer);
+bool DrawsSomething(uint8_t mode) {
+    return mode == pxClear || mode == pxSet || mode == pxToggle;
 }
 
-uint8_t LcdGetPixel(uint8_t x, uint8_t y) {
-    if (Outside(x, y)) return 0;
-    return LcdPixelLit(LcdBuffer, x, y) ? 1 : 0;
+// The 8-bit places hit by the points lo ... hi of a straight run, as one or two ranges of
+// 0 ... 255. A run of 256 points or more passes every place once per lap: for set and clear a
+// single lap says it all, for toggle only whether the laps are odd in number.
+struct Places {
+    bool everyPlace = false;  // the full laps change every place
+    unsigned start = 0;       // then the rest of the run, `count` places from `start` on
+    unsigned count = 0;
+};
+
+Places PlacesOf(int64_t lo, int64_t hi, uint8_t mode) {
+    const int64_t points = hi - lo + 1;
+    const int64_t laps = points / 256;
+    Places places;
+    places.everyPlace = laps > 0 && (mode != pxToggle || laps % 2 == 1);
+    places.start = static_cast<uint8_t>(lo);  // full laps end where they began
+    places.count = static_cast<unsigned>(points % 256);
+    return places;
 }
 
-void LcdPutPixel(uint8_t x, uint8_t y, uint8_t mode) {
-    if (Outside(x, y)) return;
-    uint8_t& b = ByteOf(x, y);
-    const uint8_t m = PixelMask[y % 8];
-    switch (mode) {
-    case pxClear:
-        b &= static_cast<uint8_t>(~m);
-        break;
-    case pxSet:
-        b |= m;
-        break;
-    case pxToggle:
-        if (LcdGetPixel(x, y))
-            b &= static_cast<uint8_t>(~m);
-        else
-            b |= m;
-        break;
-    default:
-        break;
+// The rows of a vertical run as one column word.
+uint64_t ColumnOf(const Places& places, uint8_t mode) {
+    uint64_t word = places.everyPlace ? ~uint64_t{0} : 0;
+    uint64_t rest = 0;
+    if (places.count > 0) {
+        const unsigned last = places.start + places.count - 1;  // past 255 when the run wraps
+        rest = columns::Rows(places.start, std::min(last, 255u));
+        if (last > 255) rest |= columns::Rows(0, last - 256);
+    }
+    return mode == pxToggle ? word ^ rest : word | rest;
+}
+
+// Columns x0 ... x1 - 1 of the display (x0 <= x1 <= 114), each changed by the column word.
+void ApplyColumns(unsigned x0, unsigned x1, uint64_t word, uint8_t mode) {
+    for (int p = 0; p < LCD_PAGES; ++p) {
+        const uint8_t m = columns::PageByte(word, p);
+        if (m == 0) continue;
+        for (unsigned x = x0; x < x1; ++x) columns::Apply(columns::Byte(p, x), m, mode);
     }
 }
 
-// Bresenham whose diagonal step needs a strictly positive decision, so ties stay on the major axis.
-void LcdLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t mode) {
+// Columns a ... b (0 <= a <= b <= 255) of row y, those on the display.
+void ApplyRow(uint8_t y, unsigned a, unsigned b, uint8_t mode) {
+    if (a >= LCD_WIDTH) return;
+    b = std::min<unsigned>(b, LCD_WIDTH - 1);
+    const uint8_t m = PixelMask[y % 8];
+    uint8_t* page = &LcdBuffer[(y / 8) * LCD_WIDTH];
+    for (unsigned x = a; x <= b; ++x) columns::Apply(page[x], m, mode);
+}
+
+void HorizontalRun(int64_t lo, int64_t hi, uint8_t y, uint8_t mode) {
+    if (y >= LCD_HEIGHT) return;
+    const Places places = PlacesOf(lo, hi, mode);
+    if (places.everyPlace) ApplyRow(y, 0, 255, mode);
+    if (places.count == 0) return;
+    const unsigned last = places.start + places.count - 1;
+    ApplyRow(y, places.start, std::min(last, 255u), mode);
+    if (last > 255) ApplyRow(y, 0, last - 256, mode);
+}
+
+void VerticalRun(uint8_t x, int64_t lo, int64_t hi, uint8_t mode) {
+    if (x >= LCD_WIDTH) return;
+    const uint64_t word = ColumnOf(PlacesOf(lo, hi, mode), mode);
+    ApplyColumns(x, x + 1u, word, mode);
+}
+
+// Bresenham whose diagonal step needs a strictly positive decision, so ties stay on the major
+// axis; the low 8 bits of each coordinate are plotted, so -1 arrives as 255 and is dropped.
+void SlantedLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t mode) {
     const int32_t dx = AbsInt(x1 - x0), dy = AbsInt(y1 - y0);
     const int32_t sx = x0 > x1 ? -1 : 1, sy = y0 > y1 ? -1 : 1;
     int32_t x = x0, y = y0;
-    // The low 8 bits of each coordinate are plotted, so -1 arrives as 255 and is dropped.
     auto plot = [&] { LcdPutPixel(static_cast<uint8_t>(x), static_cast<uint8_t>(y), mode); };
     if (dx >= dy) {
         int32_t d = 2 * dy - dx;
@@ -80,6 +121,34 @@ void LcdLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t mode) {
     }
 }
 
+}  // namespace
+
+void LcdClear() {
+    std::memset(LcdBuffer, 0, sizeof LcdBuffer);
+}
+
+uint8_t LcdGetPixel(uint8_t x, uint8_t y) {
+    if (Outside(x, y)) return 0;
+    return LcdPixelLit(LcdBuffer, x, y) ? 1 : 0;
+}
+
+void LcdPutPixel(uint8_t x, uint8_t y, uint8_t mode) {
+    if (Outside(x, y)) return;
+    columns::Apply(ByteOf(x, y), PixelMask[y % 8], mode);
+}
+
+// A level or upright line never takes a diagonal step (its decision never becomes positive), so
+// it is the run of points between its ends, each drawn once.
+void LcdLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t mode) {
+    if (!DrawsSomething(mode)) return;
+    if (y0 == y1)
+        HorizontalRun(std::min(x0, x1), std::max(x0, x1), static_cast<uint8_t>(y0), mode);
+    else if (x0 == x1)
+        VerticalRun(static_cast<uint8_t>(x0), std::min(y0, y1), std::max(y0, y1), mode);
+    else
+        SlantedLine(x0, y0, x1, y1, mode);
+}
+
 void LcdRect(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t mode) {
     LcdLine(x0, y0, x0, y1, mode);
     LcdLine(x0, y0, x1, y0, mode);
@@ -87,6 +156,10 @@ void LcdRect(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t mode) {
     LcdLine(x0, y1, x1, y1, mode);
 }
 
+// Columns x0 ... x1 - 1, each the upright line from y0 to y1 (in either order): one column word,
+// written into every column.
 void LcdFillRect(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t mode) {
-    for (uint8_t x = x0; x < x1; ++x) LcdLine(x, y0, x, y1, mode);
+    if (!DrawsSomething(mode) || x0 >= x1) return;
+    const uint64_t word = ColumnOf(PlacesOf(std::min(y0, y1), std::max(y0, y1), mode), mode);
+    ApplyColumns(std::min<unsigned>(x0, LCD_WIDTH), std::min<unsigned>(x1, LCD_WIDTH), word, mode);
 }

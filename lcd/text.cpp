@@ -1,6 +1,10 @@
-// Text renderers: pixel by pixel through LcdPutPixel, x stepping modulo 256 column by column.
+// Text renderers: each glyph column becomes one column word, written into just the pages its cell
+// covers (two for 8 rows off a page boundary); x steps modulo 256 column by column.
 #include "lcd/text.h"
 
+#include <array>
+
+#include "lcd/columns.h"
 #include "lcd/fonts.h"
 #include "lcd/lcd.h"
 #include "lcd/textbuffer.h"
@@ -26,45 +30,79 @@ const uint8_t* GlyphBig(uint8_t code) {
     return &BigDigitFont[index * BIGDIGIT_BYTES];
 }
 
-void DrawGlyph8(uint8_t x, uint8_t y, const uint8_t* glyph, uint8_t doubleHeight, uint8_t inverse) {
+// Double height: glyph row r becomes rows 2r and 2r + 1 of the cell.
+constexpr std::array<uint16_t, 256> DoubledRows = [] {
+    std::array<uint16_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        for (unsigned r = 0; r < 8; ++r)
+            if (byte & (1u << r)) table[byte] |= static_cast<uint16_t>(3u << (2 * r));
+    return table;
+}();
+
+// Small glyphs keep their top row in bit 7, the display in bit 0: the column turned upside down.
+constexpr std::array<uint8_t, 256> ReversedBits = [] {
+    std::array<uint8_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        for (unsigned b = 0; b < 8; ++b)
+            if (byte & (1u << b)) table[byte] |= static_cast<uint8_t>(0x80u >> b);
+    return table;
+}();
+
+// A cell whose columns all lie on 114 ... 255 draws nothing (it may wrap round to column 0 only
+// when it starts past 256 - width).
+bool CellOffDisplay(uint8_t x, unsigned width) {
+    return x >= LCD_WIDTH && x + width <= 256;
+}
+
+// Normal text ORs its ink into the cell and leaves the background as it was; inverse text
+// replaces the whole cell with the complement of the glyph.
+void DrawGlyph8(uint8_t x, uint8_t y, const uint8_t* glyph, bool tall, bool inverse) {
+    if (!glyph || CellOffDisplay(x, 8)) return;  // no glyph: nothing drawn, the cell still advances
+    const unsigned height = tall ? 16 : 8;
+    const uint64_t cover = columns::Place(tall ? 0xFFFF : 0xFF, height, y);
+    const columns::Pages pages = columns::PagesOf(cover);
     for (uint8_t c = 0; c < 8; ++c, ++x) {
-        if (!glyph) continue;  // no glyph: nothing drawn, the cell still advances
-        for (uint8_t r = 0; r < 8; ++r) {
-            const bool ink = glyph[c] & PixelMask[r];
-            uint8_t mode;
-            if (ink)
-                mode = inverse == 1 ? pxClear : pxSet;
-            else if (inverse == 1)
-                mode = pxSet;
-            else
-                continue;  // normal text leaves its background as it was
-            if (doubleHeight == 1) {
-                LcdPutPixel(x, static_cast<uint8_t>(y + 2 * r), mode);
-                LcdPutPixel(x, static_cast<uint8_t>(y + 2 * r + 1), mode);
-            } else {
-                LcdPutPixel(x, static_cast<uint8_t>(y + r), mode);
-            }
-        }
+        if (x >= LCD_WIDTH) continue;
+        const uint64_t ink = columns::Place(tall ? DoubledRows[glyph[c]] : glyph[c], height, y);
+        if (inverse)
+            columns::Replace(x, cover, cover & ~ink, pages);
+        else
+            columns::Set(x, ink, pages);
     }
 }
 
-// Bit 7 of a small glyph column lands on the row above y; an inverted cell lights every 0 bit.
+// Bit 7 of a small glyph column lands on the row above y; an inverted cell lights every 0 bit and
+// clears nothing.
 void DrawGlyphSmall(uint8_t x, uint8_t y, const uint8_t* glyph, bool inverted) {
+    if (!glyph || CellOffDisplay(x, 6)) return;
+    const uint8_t top = static_cast<uint8_t>(y - 1);
+    const columns::Pages pages = columns::PagesOf(columns::Place(0xFF, 8, top));
     for (uint8_t c = 0; c < 6; ++c, ++x) {
-        if (!glyph) continue;
-        const uint8_t column = c < 5 ? glyph[c] : 0;
-        for (uint8_t k = 0; k < 8; ++k) {
-            const bool ink = column & (0x80u >> k);
-            if (ink != inverted) LcdPutPixel(x, static_cast<uint8_t>(y + k - 1), pxSet);
-        }
+        if (x >= LCD_WIDTH) continue;
+        const uint8_t ink = c < 5 ? ReversedBits[glyph[c]] : 0;
+        const uint8_t lit = inverted ? static_cast<uint8_t>(~ink) : ink;
+        columns::Set(x, columns::Place(lit, 8, top), pages);
+    }
+}
+
+// The four page bytes of a big glyph column make one 32-row column.
+void DrawGlyphBig(uint8_t x, uint8_t y, const uint8_t* glyph) {
+    if (CellOffDisplay(x, BIGDIGIT_WIDTH)) return;
+    const columns::Pages pages = columns::PagesOf(columns::Place(0xFFFFFFFF, 32, y));
+    for (uint8_t c = 0; c < BIGDIGIT_WIDTH; ++c, ++x) {
+        if (x >= LCD_WIDTH) continue;
+        uint32_t rows = 0;
+        for (int p = 0; p < 4; ++p) rows |= uint32_t{glyph[p * BIGDIGIT_WIDTH + c]} << (8 * p);
+        columns::Set(x, columns::Place(rows, 32, y), pages);
     }
 }
 
 }  // namespace
 
+// The flags count only when they are exactly 1.
 void LcdText8(uint8_t x, uint8_t y, const char* text, uint8_t doubleHeight, uint8_t inverse) {
     for (; *text; ++text, x = static_cast<uint8_t>(x + 8))
-        DrawGlyph8(x, y, Glyph8(static_cast<uint8_t>(*text)), doubleHeight, inverse);
+        DrawGlyph8(x, y, Glyph8(static_cast<uint8_t>(*text)), doubleHeight == 1, inverse == 1);
 }
 
 void LcdText8Const(uint8_t x, uint8_t y, const char* text, uint8_t doubleHeight, uint8_t inverse) {
@@ -109,12 +147,6 @@ void LcdBigText(uint8_t x, uint8_t y, const char* text) {
     for (; *text; ++text, x = static_cast<uint8_t>(x + BIGDIGIT_WIDTH)) {
         if (*text == ' ') continue;
         const uint8_t* glyph = GlyphBig(static_cast<uint8_t>(*text));
-        if (!glyph) continue;
-        for (uint8_t p = 0; p < 4; ++p)
-            for (uint8_t c = 0; c < BIGDIGIT_WIDTH; ++c)
-                for (uint8_t b = 0; b < 8; ++b)
-                    if (glyph[p * BIGDIGIT_WIDTH + c] & PixelMask[b])
-                        LcdPutPixel(static_cast<uint8_t>(x + c),
-                                    static_cast<uint8_t>(y + 8 * p + b), pxSet);
+        if (glyph) DrawGlyphBig(x, y, glyph);
     }
 }
