@@ -3,9 +3,8 @@
 #include "lcd/lcd.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-
-#include "lcd/columns.h"
 
 uint8_t LcdBuffer[LCD_BYTES];
 
@@ -22,6 +21,61 @@ int32_t AbsInt(int32_t v) {
 }
 bool DrawsSomething(uint8_t mode) {
     return mode == pxClear || mode == pxSet || mode == pxToggle;
+}
+
+// One page byte changed as a pixel mode says, for all the bits of m at once.
+void Apply(uint8_t& b, uint8_t m, uint8_t mode) {
+    switch (mode) {
+    case pxClear:
+        b &= static_cast<uint8_t>(~m);
+        break;
+    case pxSet:
+        b |= m;
+        break;
+    case pxToggle:
+        b ^= m;
+        break;
+    default:
+        break;
+    }
+}
+
+// Bytes first ... last - 1 of one page, each changed by the same mask: eight at a time as one
+// 64-bit word, then the rest one by one.
+template <typename Change>
+void ChangeBytes(uint8_t* first, uint8_t* last, uint8_t m, Change change) {
+    const uint64_t eight = 0x0101010101010101u * m;
+    for (; last - first >= 8; first += 8) {
+        uint64_t word;
+        std::memcpy(&word, first, 8);
+        word = change(word, eight);
+        std::memcpy(first, &word, 8);
+    }
+    for (; first != last; ++first) *first = static_cast<uint8_t>(change(*first, m));
+}
+
+void ApplyToBytes(uint8_t* first, uint8_t* last, uint8_t m, uint8_t mode) {
+    switch (mode) {
+    case pxClear:
+        ChangeBytes(first, last, m, [](uint64_t b, uint64_t mask) { return b & ~mask; });
+        break;
+    case pxSet:
+        ChangeBytes(first, last, m, [](uint64_t b, uint64_t mask) { return b | mask; });
+        break;
+    case pxToggle:
+        ChangeBytes(first, last, m, [](uint64_t b, uint64_t mask) { return b ^ mask; });
+        break;
+    default:
+        break;
+    }
+}
+
+// A display column as a 64-bit word, row n in bit n: rows a ... b (0 <= a <= b <= 255) of it
+// that lie on the display.
+uint64_t Rows(unsigned a, unsigned b) {
+    if (a >= LCD_HEIGHT) return 0;
+    b = std::min<unsigned>(b, LCD_HEIGHT - 1);
+    return (~uint64_t{0} >> (LCD_HEIGHT - 1 - b)) & (~uint64_t{0} << a);
 }
 
 // The 8-bit places hit by the points lo ... hi of a straight run, as one or two ranges of
@@ -49,18 +103,21 @@ uint64_t ColumnOf(const Places& places, uint8_t mode) {
     uint64_t rest = 0;
     if (places.count > 0) {
         const unsigned last = places.start + places.count - 1;  // past 255 when the run wraps
-        rest = columns::Rows(places.start, std::min(last, 255u));
-        if (last > 255) rest |= columns::Rows(0, last - 256);
+        rest = Rows(places.start, std::min(last, 255u));
+        if (last > 255) rest |= Rows(0, last - 256);
     }
     return mode == pxToggle ? word ^ rest : word | rest;
 }
 
-// Columns x0 ... x1 - 1 of the display (x0 <= x1 <= 114), each changed by the column word.
+// Columns x0 ... x1 - 1 of the display (x0 <= x1 <= 114), each changed by the column word: one
+// mask per page the word touches.
 void ApplyColumns(unsigned x0, unsigned x1, uint64_t word, uint8_t mode) {
-    for (int p = 0; p < LCD_PAGES; ++p) {
-        const uint8_t m = columns::PageByte(word, p);
-        if (m == 0) continue;
-        for (unsigned x = x0; x < x1; ++x) columns::Apply(columns::Byte(p, x), m, mode);
+    if (word == 0) return;
+    const int last = (63 - std::countl_zero(word)) / 8;
+    for (int p = std::countr_zero(word) / 8; p <= last; ++p) {
+        const auto m = static_cast<uint8_t>(word >> (8 * p));
+        uint8_t* page = &LcdBuffer[p * LCD_WIDTH];
+        if (m != 0) ApplyToBytes(page + x0, page + x1, m, mode);
     }
 }
 
@@ -68,9 +125,8 @@ void ApplyColumns(unsigned x0, unsigned x1, uint64_t word, uint8_t mode) {
 void ApplyRow(uint8_t y, unsigned a, unsigned b, uint8_t mode) {
     if (a >= LCD_WIDTH) return;
     b = std::min<unsigned>(b, LCD_WIDTH - 1);
-    const uint8_t m = PixelMask[y % 8];
     uint8_t* page = &LcdBuffer[(y / 8) * LCD_WIDTH];
-    for (unsigned x = a; x <= b; ++x) columns::Apply(page[x], m, mode);
+    ApplyToBytes(page + a, page + b + 1, PixelMask[y % 8], mode);
 }
 
 void HorizontalRun(int64_t lo, int64_t hi, uint8_t y, uint8_t mode) {
@@ -83,10 +139,14 @@ void HorizontalRun(int64_t lo, int64_t hi, uint8_t y, uint8_t mode) {
     if (last > 255) ApplyRow(y, 0, last - 256, mode);
 }
 
+// One byte per page the run touches.
 void VerticalRun(uint8_t x, int64_t lo, int64_t hi, uint8_t mode) {
     if (x >= LCD_WIDTH) return;
     const uint64_t word = ColumnOf(PlacesOf(lo, hi, mode), mode);
-    ApplyColumns(x, x + 1u, word, mode);
+    if (word == 0) return;
+    const int last = (63 - std::countl_zero(word)) / 8;
+    for (int p = std::countr_zero(word) / 8; p <= last; ++p)
+        Apply(LcdBuffer[p * LCD_WIDTH + x], static_cast<uint8_t>(word >> (8 * p)), mode);
 }
 
 // Bresenham whose diagonal step needs a strictly positive decision, so ties stay on the major
@@ -134,7 +194,7 @@ uint8_t LcdGetPixel(uint8_t x, uint8_t y) {
 
 void LcdPutPixel(uint8_t x, uint8_t y, uint8_t mode) {
     if (Outside(x, y)) return;
-    columns::Apply(ByteOf(x, y), PixelMask[y % 8], mode);
+    Apply(ByteOf(x, y), PixelMask[y % 8], mode);
 }
 
 // A level or upright line never takes a diagonal step (its decision never becomes positive), so
