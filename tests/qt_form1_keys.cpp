@@ -1,5 +1,5 @@
 // The window's handlers and its side of the seam: key clicks into the one-slot mailbox, "OFF",
-// the timers, the slider and Label13, the lamp, "KeyFast" and the LCD image's visibility.
+// the timers, the slider and Label13, the lamp and "KeyFast".
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -126,13 +126,6 @@ TEST_F(Form1Keys, KeyFastIsTheCheckBox) {
     EXPECT_TRUE(form->KeyFastChecked());
     Click(form->CheckBox3);
     EXPECT_FALSE(form->KeyFastChecked());
-}
-
-TEST_F(Form1Keys, LcdImageHidesAndShows) {
-    form->HideLcdImage();
-    EXPECT_FALSE(form->Image1->isVisible());
-    form->ShowLcdImage();
-    EXPECT_TRUE(form->Image1->isVisible());
 }
 
 }  // namespace

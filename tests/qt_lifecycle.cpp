@@ -24,13 +24,23 @@ namespace {
 constexpr int SPLASH_FRAMES = 80;
 constexpr int WATCHDOG_MS = 20000;
 
-// Form1 that notes, for every frame it is asked to paint, whether the LCD image was in view.
+// Form1 that notes, for every frame it is asked to paint, whether the LCD image was in view: not
+// between the loop's HideLcdImage and ShowLcdImage.
 class RecordingForm1 : public Form1 {
 public:
     RecordingForm1() : Form1(FaceJpeg, FaceJpegSize) {}
     std::vector<bool> shownWhenPainted;
+    bool imageHidden = false;
+    void HideLcdImage() override {
+        imageHidden = true;
+        Form1::HideLcdImage();
+    }
+    void ShowLcdImage() override {
+        imageHidden = false;
+        Form1::ShowLcdImage();
+    }
     void PresentLcd() override {
-        shownWhenPainted.push_back(!Image1->isHidden());
+        shownWhenPainted.push_back(!imageHidden);
         Form1::PresentLcd();
     }
     int Frames() const { return static_cast<int>(shownWhenPainted.size()); }
@@ -89,7 +99,8 @@ TEST_F(PowerCycle, SplashIsPaintedInViewAndTheLoopWithTheImageHidden) {
     for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(form->shownWhenPainted[i]) << i;
     for (int i = SPLASH_FRAMES; i < form->Frames(); ++i)
         EXPECT_FALSE(form->shownWhenPainted[i]) << i;
-    EXPECT_TRUE(form->Image1->isVisible());                     // shown again after each cycle
+    EXPECT_FALSE(form->imageHidden);  // shown again after each cycle
+    EXPECT_TRUE(form->Image1->isVisible());
     EXPECT_EQ(form->Label13->text(), "1");                      // the slider was sampled
     EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));  // no alarm: maroon
     EXPECT_EQ(State.CurrentScreen, ScreenMain);

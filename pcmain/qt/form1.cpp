@@ -20,6 +20,7 @@
 #include "shell/qt/facepicture.h"
 #include "shell/qt/hotspot.h"
 #include "shell/qt/imagebox.h"
+#include "shell/qt/lcdrefresh.h"
 #include "shell/qt/presenter.h"
 #include "shell/qt/shape.h"
 
@@ -44,6 +45,7 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
     SetTabOrder();
     ConnectHandlers();
     PlaceWindow();
+    lcdRefresh_ = new LcdRefresh(Image1);
     Timer1->start();
     Timer2->start();
     ShellWindow = this;
@@ -116,7 +118,10 @@ void AutoSize(QLabel* label) {
     label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->height());
 }
 
+// The loop samples the slider in every cycle; the caption and its measured width change only
+// when the position does.
 void Form1::SetLabel13(const char* caption) {
+    if (Label13->text() == QLatin1String(caption)) return;
     Label13->setText(QString::fromLatin1(caption));
     AutoSize(Label13);
 }
@@ -128,16 +133,14 @@ void Form1::SetLamp(Lamp colour) {
 bool Form1::KeyFastChecked() {
     return CheckBox3->isChecked();
 }
-void Form1::HideLcdImage() {
-    Image1->hide();
-}
-void Form1::ShowLcdImage() {
-    Image1->show();
-}
+// The window paints only while it handles events, after the cycle has shown the image again, so
+// the picture on the screen never shows a frame half-built; hiding and showing Image1 around the
+// rebuild would only cost a repaint of the panel and the image in every cycle.
+void Form1::HideLcdImage() {}
+void Form1::ShowLcdImage() {}
 
 void Form1::PresentLcd() {
-    ::PresentLcd(Image1->Picture());
-    Image1->update();
+    lcdRefresh_->Present(LcdBuffer);
 }
 
 void Form1::PumpMessages() {

@@ -15,6 +15,7 @@ class QStatusBar;
 class QTimer;
 class HotSpot;
 class ImageBox;
+class LcdRefresh;
 class Shape;
 
 // Labels size themselves to their caption, as auto-sized labels do: the table's widths are those
@@ -80,4 +81,6 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void PlaceWindow();
+
+    LcdRefresh* lcdRefresh_ = nullptr;  // Image1's repaints
 };

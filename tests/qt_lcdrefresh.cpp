@@ -1,0 +1,110 @@
+// The LCD picture's repaints: none for a frame whose bytes did not change, none for hiding and
+// showing the image around the rebuild, at most one per refresh of the screen however fast the
+// frames come, and always the newest frame in the end.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <cstring>
+
+#include "lcd/lcd.h"
+#include "shell/qt/imagebox.h"
+#include "shell/qt/lcdrefresh.h"
+#include "shell/qt/presenter.h"
+#include "tests/qt_app.h"
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A frame that differs from every other number's.
+void DrawFrame(int number) {
+    LcdClear();
+    std::memcpy(LcdBuffer + 300, &number, sizeof number);
+}
+
+QImage PictureOf(const uint8_t (&buffer)[LCD_BYTES]) {
+    QImage picture = NewLcdImage();
+    PresentLcd(picture, buffer);
+    return picture;
+}
+
+class LcdRepaints : public ::testing::Test {
+protected:
+    std::unique_ptr<Form1> form = StartForm1();
+    PaintCounter counter{form->Image1};
+
+    // Handles events until every paint the window wants is done.
+    void Settle() {
+        WaitFor([] { return false; }, 100);
+    }
+};
+
+TEST_F(LcdRepaints, SameBytesAgainAreNotRepainted) {
+    DrawFrame(1);
+    form->PresentLcd();
+    Settle();
+    const int paints = counter.paints;
+    ASSERT_GE(paints, 1);
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        form->HideLcdImage();
+        DrawFrame(1);  // the same picture drawn again, as every cycle draws it
+        form->PresentLcd();
+        form->ShowLcdImage();
+        form->PumpMessages();
+    }
+    Settle();
+    EXPECT_EQ(counter.paints, paints);
+    EXPECT_TRUE(form->Image1->isVisible());
+    EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer));
+}
+
+TEST_F(LcdRepaints, AChangedFrameIsShown) {
+    DrawFrame(1);
+    form->PresentLcd();
+    Settle();
+    const int paints = counter.paints;
+    DrawFrame(2);
+    form->PresentLcd();
+    Settle();
+    EXPECT_GT(counter.paints, paints);
+    EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer));
+}
+
+// Frames as fast as the loop makes them, each one different: the repaints keep to the refresh
+// interval, and the last frame is the one left on the screen.
+TEST_F(LcdRepaints, AtMostOneRepaintPerRefreshAndTheNewestFrameLast) {
+    const LcdRefresh* refresh = form->findChild<LcdRefresh*>();
+    ASSERT_NE(refresh, nullptr);
+    const qint64 intervalNs = refresh->RefreshIntervalNs();
+    ASSERT_GT(intervalNs, 0);
+    Settle();
+    const int paints = counter.paints;
+    QElapsedTimer clock;
+    clock.start();
+    int frames = 0;
+    while (clock.elapsed() < 300) {
+        DrawFrame(++frames);
+        form->PresentLcd();
+        form->PumpMessages();
+    }
+    Settle();
+    const qint64 elapsedNs = clock.nsecsElapsed();
+    ASSERT_GT(frames, 50);
+    const int repaints = counter.paints - paints;
+    EXPECT_GE(repaints, 2);
+    EXPECT_LE(repaints, elapsedNs / intervalNs + 1) << frames << " frames";
+    EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer));
+}
+
+}  // namespace
