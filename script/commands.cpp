@@ -97,6 +97,7 @@ Outcome Cycle(Session& s, Words args) {
     }
     if (!PowerCycleActive()) return s.Fail(EXIT_BAD_INPUT, "cycle while the instrument is off");
     s.cyclesLeft = cycles;
+    s.progress.Start("cycle " + std::to_string(cycles), cycles, Progress::Unit::cycle);
     return cycles > 0 ? Outcome::resume : Outcome::next;
 }
 
@@ -106,12 +107,18 @@ Outcome Wait(Session& s, Words args) {
     const Duration duration = ParseDuration(args[0]);
     if (duration.error)
         return s.Fail(EXIT_BAD_INPUT, "duration " + Quoted(args[0]) + " " + duration.error);
+    s.progress.Start("wait " + std::string(args[0]), duration.steps, Progress::Unit::step);
     if (!PowerCycleActive()) {
-        for (uint64_t i = 0; i < duration.steps; ++i) s.clock.Step();
+        for (uint64_t i = 0; i < duration.steps; ++i) {
+            s.clock.Step();
+            s.progress.Step();
+        }
+        s.progress.Finish();
         return Outcome::next;
     }
     if (duration.steps == 0) return Outcome::next;
     s.clock.Step();
+    s.progress.Step();
     s.waitStepsLeft = duration.steps - 1;
     return Outcome::resume;
 }
@@ -254,6 +261,8 @@ void PrintHelp(std::FILE* out) {
     std::fputs("Screens print their own name or none; Lamp prints red or maroon; Power on or off;\n"
                "arrays print as comma-separated numbers.\n\n"
                "Exit status: 0 at the end of the script, 1 when an expect failed, 2 for bad\n"
-               "input (with \"line N: what is wrong\" on standard error).\n",
+               "input (with \"line N: what is wrong\" on standard error).\n\n"
+               "On a terminal, a wait or cycle that takes more than about two seconds shows its\n"
+               "progress on one line of standard error, erased when it is done.\n",
                out);
 }

@@ -6,9 +6,11 @@
 #include "pcmain/engine/powercycle.h"
 #include "script/commands.h"
 
-ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err) : reader(script) {
+ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bool progress)
+    : reader(script) {
     session.out = out;
     session.err = err;
+    session.progress = Progress(progress ? err : nullptr);
     ShellWindow = this;
 }
 
@@ -35,12 +37,17 @@ void ScriptWindow::PresentLcd() {
 // the next commands.
 void ScriptWindow::PumpMessages() {
     if (session.inSplash) return;  // no time passes and no command runs during the splash
-    if (session.cyclesLeft > 0 && --session.cyclesLeft > 0) return;
+    if (session.cyclesLeft > 0) {
+        session.progress.Step();
+        if (--session.cyclesLeft > 0) return;
+    }
     if (session.waitStepsLeft > 0) {
         --session.waitStepsLeft;
         session.clock.Step();
+        session.progress.Step();
         return;
     }
+    session.progress.Finish();
     RunUntilResume();
 }
 

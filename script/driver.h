@@ -14,7 +14,8 @@
 // off, and from inside those two calls while it is on.
 class ScriptWindow : public WindowSeam {
 public:
-    ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err);
+    // With `progress`, long commands show a progress line on `err`.
+    ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bool progress = false);
     ~ScriptWindow() override;
     ScriptWindow(const ScriptWindow&) = delete;
     ScriptWindow& operator=(const ScriptWindow&) = delete;

@@ -5,6 +5,7 @@
 
 #include "script/commands.h"
 #include "script/driver.h"
+#include "script/progress.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        ScriptWindow window(script, stdout, stderr);
+        ScriptWindow window(script, stdout, stderr, ProgressWanted(stderr));
         status = window.Run();
     }
     if (!fromStdin) std::fclose(script);

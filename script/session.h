@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lcd/lcd.h"
+#include "script/progress.h"
 #include "script/virtualclock.h"
 #include "shell/engine/window.h"
 
@@ -37,6 +38,7 @@ struct Session {
     uint64_t cyclesLeft = 0;
     uint64_t waitStepsLeft = 0;
     bool inSplash = false;
+    Progress progress;  // of a long `cycle` or `wait`
 
     uint64_t line = 0;  // the line being run, counted from 1
     bool finished = false;
