@@ -3,34 +3,22 @@
 // display memory and copying a ready frame into it costs. Each pair is checked for the same
 // picture before it is timed.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "bench/perpixelinstrument.h"
 #include "core/state.h"
 #include "lcd/lcd.h"
 #include "lcd/text.h"
 #include "tests/support/perpixel.h"
+#include "tests/support/perpixelmodule/perpixelinstrument.h"
 #include "ui/screens.h"
 
 namespace {
 
 constexpr uint32_t MAIN_RPM = 45000;
 
-const PerPixelInstrument* LoadPerPixel() {
-    void* module = dlopen(TQ5_PER_PIXEL_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        std::fprintf(stderr, "bench_drawing: %s\n", dlerror());
-        return nullptr;
-    }
-    auto entry = reinterpret_cast<decltype(&Tq5PerPixelInstrument)>(
-        dlsym(module, PER_PIXEL_INSTRUMENT_ENTRY));
-    return entry ? entry() : nullptr;
-}
-
-const PerPixelInstrument* perPixel = LoadPerPixel();
+const PerPixelInstrument* perPixel = LoadPerPixelInstrument();
 
 void MainDisplayAt(uint32_t rpm) {
     State = InstrumentState{};

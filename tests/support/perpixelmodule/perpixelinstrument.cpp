@@ -1,6 +1,6 @@
 // The module side: the drawing routines the screens call, each handing over to the per-pixel
 // reference, and the display memory they draw into.
-#include "bench/perpixelinstrument.h"
+#include "tests/support/perpixelmodule/perpixelinstrument.h"
 
 #include <cstring>
 
@@ -75,7 +75,7 @@ void Frame() {
     State.CurrentScreen();
 }
 
-const PerPixelInstrument instrument{MainDisplayAt, Frame, LcdBuffer};
+const PerPixelInstrument instrument{MainDisplayAt, Frame, LcdBuffer, &State, ScreenNamed};
 
 }  // namespace
 
