@@ -20,19 +20,6 @@ constexpr uint32_t MAIN_RPM = 45000;
 
 const PerPixelInstrument* perPixel = LoadPerPixelInstrument();
 
-void MainDisplayAt(uint32_t rpm) {
-    State = InstrumentState{};
-    ResetToDefaults();
-    State.Rpm = rpm;
-    State.MaxRpm = rpm;
-    State.CurrentScreen = ScreenMain;
-}
-
-void MainLoopFrame() {
-    LcdClear();
-    State.CurrentScreen();
-}
-
 // The main display drawn on the page bytes, as one cycle of the main loop draws it.
 void BM_ScreenMain_PageBytes(benchmark::State& state) {
     MainDisplayAt(MAIN_RPM);
@@ -59,10 +46,8 @@ void BM_ScreenMain_PerPixel(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenMain_PerPixel);
 
-// The floor: clear, then copy the finished main display in as bytes.
-void BM_ScreenMain_ClearAndCopyReadyFrame(benchmark::State& state) {
-    MainDisplayAt(MAIN_RPM);
-    MainLoopFrame();
+// The floor for a picture: the display memory cleared, then the finished picture copied in.
+void ClearAndCopy(benchmark::State& state) {
     uint8_t ready[LCD_BYTES];
     std::memcpy(ready, LcdBuffer, LCD_BYTES);
     for (auto _ : state) {
@@ -71,6 +56,12 @@ void BM_ScreenMain_ClearAndCopyReadyFrame(benchmark::State& state) {
         std::memcpy(LcdBuffer, ready, LCD_BYTES);
         benchmark::ClobberMemory();
     }
+}
+
+void BM_ScreenMain_ClearAndCopyReadyFrame(benchmark::State& state) {
+    MainDisplayAt(MAIN_RPM);
+    MainLoopFrame();
+    ClearAndCopy(state);
 }
 BENCHMARK(BM_ScreenMain_ClearAndCopyReadyFrame);
 
@@ -108,14 +99,7 @@ void BM_FullScreenText8_ClearAndCopyReadyFrame(benchmark::State& state) {
     LcdClear();
     for (int line = 0; line < 8; ++line)
         LcdText8(0, static_cast<uint8_t>(8 * line), TEXT_LINES[line], single, normal);
-    uint8_t ready[LCD_BYTES];
-    std::memcpy(ready, LcdBuffer, LCD_BYTES);
-    for (auto _ : state) {
-        LcdClear();
-        benchmark::ClobberMemory();
-        std::memcpy(LcdBuffer, ready, LCD_BYTES);
-        benchmark::ClobberMemory();
-    }
+    ClearAndCopy(state);
 }
 BENCHMARK(BM_FullScreenText8_ClearAndCopyReadyFrame);
 

@@ -62,20 +62,7 @@ void LcdBigText(uint8_t x, uint8_t y, const char* text) {
 
 namespace {
 
-void MainDisplayAt(uint32_t rpm) {
-    State = InstrumentState{};
-    ResetToDefaults();
-    State.Rpm = rpm;
-    State.MaxRpm = rpm;
-    State.CurrentScreen = ScreenMain;
-}
-
-void Frame() {
-    LcdClear();
-    State.CurrentScreen();
-}
-
-const PerPixelInstrument instrument{MainDisplayAt, Frame, LcdBuffer, &State, ScreenNamed};
+const PerPixelInstrument instrument{MainDisplayAt, MainLoopFrame, LcdBuffer, &State, ScreenNamed};
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "core/state.h"
+#include "lcd/lcd.h"
+#include "ui/screens.h"
 
 struct PerPixelInstrument {
     // Factory settings, the main display, the engine at `rpm` and the peak at the same reading.
@@ -17,6 +19,22 @@ struct PerPixelInstrument {
     // The module's screen of that registry name, or nullptr.
     Screen (*screenNamed)(std::string_view name);
 };
+
+// Factory settings, the main display, the engine at `rpm` and the peak at the same reading: in the
+// State of whichever side calls it, the module's or the program's.
+inline void MainDisplayAt(uint32_t rpm) {
+    State = InstrumentState{};
+    ResetToDefaults();
+    State.Rpm = rpm;
+    State.MaxRpm = rpm;
+    State.CurrentScreen = ScreenMain;
+}
+
+// One frame as the main loop draws it, on the same side.
+inline void MainLoopFrame() {
+    LcdClear();
+    State.CurrentScreen();
+}
 
 // The module's one visible symbol.
 extern "C" const PerPixelInstrument* Tq5PerPixelInstrument();
