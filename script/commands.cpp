@@ -6,9 +6,15 @@
 
 #include "core/screen.h"
 #include "pcmain/engine/powercycle.h"
+#include <cerrno>
+#include <cstring>
+
 #include "script/fields.h"
+#include "script/helptext.h"
+#include "script/hookcounts.h"
 #include "script/lcdout.h"
 #include "script/numbers.h"
+#include "script/printable.h"
 #include "tools/lcdpng.h"
 
 namespace {
@@ -30,10 +36,6 @@ constexpr KeyName KEY_NAMES[] = {
     {"push", keyPush}, {"cw", keyClockwise}, {"ccw", keyAntiClockwise},
     {"f1", keyF1},     {"f2", keyF2},
 };
-
-std::string Quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
-}
 
 // "slider position '20001' is out of range (0 to 20000)", or "... is not a number".
 Outcome BadNumber(Session& s, NumberStatus status, std::string_view what, std::string_view word,
@@ -109,23 +111,20 @@ Outcome Wait(Session& s, Words args) {
         return s.Fail(EXIT_BAD_INPUT, "duration " + Quoted(args[0]) + " " + duration.error);
     s.progress.Start("wait " + std::string(args[0]), duration.steps, Progress::Unit::step);
     if (!PowerCycleActive()) {
-        for (uint64_t i = 0; i < duration.steps; ++i) {
-            s.clock.Step();
-            s.progress.Step();
-        }
+        for (uint64_t i = 0; i < duration.steps; ++i)
+            if (s.Step() == Outcome::stop) return Outcome::stop;
         s.progress.Finish();
         return Outcome::next;
     }
     if (duration.steps == 0) return Outcome::next;
-    s.clock.Step();
-    s.progress.Step();
+    if (s.Step() == Outcome::stop) return Outcome::stop;
     s.waitStepsLeft = duration.steps - 1;
     return Outcome::resume;
 }
 
 Outcome Lcd(Session& s, Words) {
     PrintLcd(s.out, s.shownLcd);
-    return Outcome::next;
+    return s.Written();
 }
 
 Outcome Shot(Session& s, Words args) {
@@ -135,9 +134,10 @@ Outcome Shot(Session& s, Words args) {
         if (status != NumberStatus::ok) return BadNumber(s, status, "scale", args[1], 1, MAX_SCALE);
     }
     const std::string path(args[0]);
-    if (!WriteLcdPng(path.c_str(), static_cast<int>(scale), s.shownLcd))
-        return s.Fail(EXIT_BAD_INPUT, "cannot write " + Quoted(path));
-    return Outcome::next;
+    errno = 0;
+    if (WriteLcdPng(path.c_str(), static_cast<int>(scale), s.shownLcd)) return Outcome::next;
+    const int cause = errno != 0 ? errno : EIO;
+    return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));
 }
 
 WindowView View(const Session& s) {
@@ -152,7 +152,7 @@ Outcome Print(Session& s, Words args) {
         FormatField(name, View(s), value);
         std::fprintf(s.out, "%.*s=%s\n", static_cast<int>(name.size()), name.data(), value.c_str());
     }
-    return Outcome::next;
+    return s.Written();
 }
 
 Outcome Expect(Session& s, Words args) {
@@ -160,8 +160,14 @@ Outcome Expect(Session& s, Words args) {
     if (!FormatField(args[0], View(s), value))
         return s.Fail(EXIT_BAD_INPUT, "unknown name " + Quoted(args[0]));
     if (value == args[1]) return Outcome::next;
-    return s.Fail(EXIT_EXPECT_FAILED, "expected " + std::string(args[0]) + "=" +
-                                          std::string(args[1]) + ", got " + value);
+    return s.Fail(EXIT_EXPECT_FAILED,
+                  "expected " + std::string(args[0]) + "=" + Printable(args[1]) + ", got " + value);
+}
+
+// A testing aid: the value is written into the record as if the instrument had reached it.
+Outcome Set(Session& s, Words args) {
+    const std::string error = SetField(args[0], args[1]);
+    return error.empty() ? Outcome::next : s.Fail(EXIT_BAD_INPUT, error);
 }
 
 constexpr std::size_t ANY = SIZE_MAX;
@@ -187,11 +193,14 @@ constexpr Command COMMANDS[] = {
     {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast},
     {"cycle", 0, 1, "cycle [N]",
      "run N main-loop cycles (default 1, at most 10000000) with no time passing; "
-     "only while on",
+     "only while on. Each cycle draws a frame, some microseconds: the longest run takes "
+     "over a minute",
      Cycle},
     {"wait", 1, 1, "wait DURATION",
      "let time pass in 100 ms steps: Timer1, Timer2 every fifth step, then a cycle if on; "
-     "DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most 1000 h",
+     "DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most 1000 h. While "
+     "on, every step runs a cycle: 1000 h is 36000000 cycles, about five minutes; while off, "
+     "under a second",
      Wait},
     {"lcd", 0, 0, "lcd", "print the LCD: 64 lines of 114 characters, '#' lit, '.' unlit", Lcd},
     {"shot", 1, 2, "shot FILE [SCALE]",
@@ -199,6 +208,12 @@ constexpr Command COMMANDS[] = {
     {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print},
     {"expect", 2, 2, "expect NAME VALUE",
      "compare NAME's printed value with VALUE; on a difference exit with status 1", Expect},
+    {"set", 2, 2, "set NAME VALUE",
+     "a testing aid: put VALUE, written as print shows it, into a state field as if the "
+     "instrument had reached it, to start from an edge such as HobbsHours 10000 without the "
+     "hours of time; no hook runs and nothing else changes, and the next cycle goes on from "
+     "there. A value outside the field's range (below) ends the script with status 2",
+     Set},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -207,29 +222,7 @@ const Command* FindCommand(std::string_view name) {
     return nullptr;
 }
 
-constexpr int HELP_INDENT = 25;
-constexpr std::size_t HELP_WIDTH = 80;
-
-// The help text of one command, its continuation lines indented under the first.
-void PrintWrapped(std::FILE* out, std::string_view text) {
-    std::size_t column = HELP_INDENT;
-    while (!text.empty()) {
-        const std::size_t end = text.find(' ');
-        const std::string_view word = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (column > HELP_INDENT && column + 1 + word.size() > HELP_WIDTH) {
-            std::fprintf(out, "\n%*s", HELP_INDENT, "");
-            column = HELP_INDENT;
-        }
-        if (column > HELP_INDENT) {
-            std::fputc(' ', out);
-            ++column;
-        }
-        std::fwrite(word.data(), 1, word.size(), out);
-        column += word.size();
-    }
-    std::fputc('\n', out);
-}
+constexpr std::size_t HELP_INDENT = 25;
 
 }  // namespace
 
@@ -246,22 +239,40 @@ Outcome RunCommand(Session& session, std::span<const std::string_view> words) {
 }
 
 void PrintHelp(std::FILE* out) {
-    std::fputs("usage: tq5-script [SCRIPT]\n"
-               "Runs the TQ-5 headless from SCRIPT (standard input without SCRIPT or with -),\n"
+    std::fprintf(out, "%s\n", USAGE);
+    std::fputs("Runs the TQ-5 headless from SCRIPT (standard input without SCRIPT or with -),\n"
                "on a virtual clock. One command per line; blank lines and everything after #\n"
-               "are ignored; words are separated by spaces.\n\n",
+               "are ignored; words are separated by spaces, and a word in double quotes may\n"
+               "hold spaces and # (shot \"my run.png\"). A UTF-8 byte-order mark is ignored.\n\n"
+               "Options:\n"
+               "  -h, --help             print this help and exit\n"
+               "  --version              print the version and exit\n"
+               "  --                     what follows is the SCRIPT, even when it starts with -\n\n"
+               "Commands:\n",
                out);
     for (const Command& command : COMMANDS) {
-        std::fprintf(out, "  %-*.*s", HELP_INDENT - 2, static_cast<int>(command.syntax.size()),
-                     command.syntax.data());
-        PrintWrapped(out, command.help);
+        std::fprintf(out, "  %-*.*s", static_cast<int>(HELP_INDENT - 2),
+                     static_cast<int>(command.syntax.size()), command.syntax.data());
+        PrintWrapped(out, command.help, HELP_INDENT, HELP_INDENT);
     }
-    std::fputs("\nNames for print and expect:\n", out);
+    std::fputs("\nNames for print, expect and set, with the values set accepts:\n", out);
     PrintFieldNames(out);
-    std::fputs("Screens print their own name or none; Lamp prints red or maroon; Power on or off;\n"
-               "arrays print as comma-separated numbers.\n\n"
-               "Exit status: 0 at the end of the script, 1 when an expect failed, 2 for bad\n"
-               "input (with \"line N: what is wrong\" on standard error).\n\n"
+    std::fputs("A setting also holds 0 from program start to the first \"ON\". Cursor goes up to\n"
+               "the current screen's last line or digit (on a screen that selects nothing, to\n"
+               "the most any screen has): set CurrentScreen first. Screens print their own name\n"
+               "or none; arrays print as comma-separated numbers. Lamp (red or maroon), Label13\n"
+               "and Power (on or off) are the window's: print and expect only.\n\n"
+               "Hook calls counted from program start, for print and expect:\n",
+               out);
+    PrintHookNames(out);
+    std::fputs("\nExit status:\n"
+               "  0  the script ran to its end (or the help or version was printed)\n"
+               "  1  an expect failed\n"
+               "  2  bad input: an unknown option, a script that cannot be read, a bad line or\n"
+               "     a value that set refuses\n"
+               "  3  output lost: standard output or a shot's file could not be written\n"
+               "The reason is one line on standard error, \"line N: what is wrong\" for a line\n"
+               "of the script; bytes that do not print are shown escaped, as \\xc2\\xa0.\n\n"
                "On a terminal, a wait or cycle that takes more than about two seconds shows its\n"
                "progress on one line of standard error, erased when it is done.\n",
                out);

@@ -9,5 +9,8 @@
 // Runs one command; words[0] is the command's name, the rest its arguments.
 Outcome RunCommand(Session& session, std::span<const std::string_view> words);
 
-// Usage, the command table and the exit statuses, for --help.
+constexpr const char* USAGE = "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]";
+
+// Usage, options, the command table, the names and the exit statuses, for --help. The caller
+// checks the stream.
 void PrintHelp(std::FILE* out);

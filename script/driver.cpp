@@ -2,20 +2,26 @@
 #include "script/driver.h"
 
 #include <cstring>
+#include <string>
 
+#include "core/hooks.h"
 #include "pcmain/engine/powercycle.h"
 #include "script/commands.h"
+#include "script/hookcounts.h"
 
+// The window stands for the program: the hooks are counted from its start.
 ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bool progress)
     : reader(script) {
     session.out = out;
     session.err = err;
     session.progress = Progress(progress ? err : nullptr);
     ShellWindow = this;
+    StartCountingHooks();
 }
 
 ScriptWindow::~ScriptWindow() {
     if (ShellWindow == this) ShellWindow = nullptr;
+    HookObserver = nullptr;
 }
 
 int ScriptWindow::Run() {
@@ -36,6 +42,11 @@ void ScriptWindow::PresentLcd() {
 // Called after every splash frame and every cycle: first the rest of a `cycle` or `wait`, then
 // the next commands.
 void ScriptWindow::PumpMessages() {
+    using Moment = EventCheck::Moment;
+    if (session.Checked(session.inSplash ? Moment::splashFrame : Moment::cycle) == Outcome::stop) {
+        RequestClose();
+        return;
+    }
     if (session.inSplash) return;  // no time passes and no command runs during the splash
     if (session.cyclesLeft > 0) {
         session.progress.Step();
@@ -43,8 +54,7 @@ void ScriptWindow::PumpMessages() {
     }
     if (session.waitStepsLeft > 0) {
         --session.waitStepsLeft;
-        session.clock.Step();
-        session.progress.Step();
+        if (session.Step() == Outcome::stop) RequestClose();
         return;
     }
     session.progress.Finish();
@@ -80,11 +90,14 @@ Outcome ScriptWindow::RunNextLine() {
     case LineReader::Result::tooLong:
         return session.Fail(EXIT_BAD_INPUT, "line longer than 4096 characters");
     case LineReader::Result::readError:
-        return session.Fail(EXIT_BAD_INPUT, "cannot read the script");
+        return session.Fail(EXIT_BAD_INPUT, std::string("cannot read the script: ") +
+                                                std::strerror(reader.ReadErrno()));
     case LineReader::Result::line:
         break;
     }
     if (!SplitWords(reader.Line(), words, error)) return session.Fail(EXIT_BAD_INPUT, error);
     if (words.empty()) return Outcome::next;
-    return RunCommand(session, words);
+    const Outcome outcome = RunCommand(session, words);
+    if (outcome == Outcome::stop) return outcome;
+    return session.Checked(EventCheck::Moment::command) == Outcome::stop ? Outcome::stop : outcome;
 }

@@ -22,6 +22,10 @@ public:
 
     // Runs the whole script; the program's exit status.
     int Run();
+    // A look at the state after every event (the random-use check); none in tq5-script.
+    void SetCheck(EventCheck* check) { session.check = check; }
+    // The line being run, or the last one run, counted from 1.
+    uint64_t Line() const { return session.line; }
 
     uint32_t SliderPosition() override { return session.slider; }
     void SetLabel13(const char* caption) override;

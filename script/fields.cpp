@@ -1,10 +1,17 @@
-// The field-name table: each name with the record member or window value it reads.
+// The field-name table: each name with the record member or window value it reads, and the values
+// the field may hold.
 #include "script/fields.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 #include "core/state.h"
+#include "script/helptext.h"
+#include "script/hookcounts.h"
+#include "script/numbers.h"
+#include "script/printable.h"
 #include "ui/screens.h"
 
 namespace {
@@ -18,69 +25,109 @@ using DigitsField = uint8_t (InstrumentState::*)[EDIT_DIGIT_COUNT];
 using LogColumn = uint8_t (InstrumentState::*)[FLIGHT_LOG_ENTRIES];
 using Source = std::variant<Byte, Word, ScreenField, DigitsField, LogColumn, WindowValue>;
 
+enum class Values : uint8_t {
+    span,         // low ... high
+    ends,         // low or high, nothing between
+    cursorLines,  // 0 ... the current screen's last line or digit
+    screen,       // a screen of the registry
+};
+
+// A field that holds 0 (or no screen) outside its range: never, from program start until
+// power-on or the main loop first writes it, or at any time.
+enum class Zero : uint8_t { outOfRange, untilWritten, allowed };
+
+// The values a field may hold: those the instrument's own code can put there.
+struct Range {
+    Values values;
+    uint32_t low;
+    uint32_t high;
+    Zero zero;
+};
+
+constexpr Range Span(uint32_t low, uint32_t high) {
+    return {Values::span, low, high, Zero::outOfRange};
+}
+constexpr Range flag = Span(0, 1);
+// A setting that power-on loads: 0 from program start until the first "ON".
+constexpr Range Setting(uint32_t low, uint32_t high) {
+    return {Values::span, low, high, Zero::untilWritten};
+}
+constexpr Range cursorLines{Values::cursorLines, 0, 0, Zero::outOfRange};
+constexpr Range screenOnceRunning{Values::screen, 0, 0, Zero::untilWritten};
+constexpr Range screenOrNone{Values::screen, 0, 0, Zero::allowed};
+constexpr Range windowOnly{Values::span, 0, 0, Zero::outOfRange};
+
 struct Field {
     std::string_view name;
     Source source;
+    Range range;  // of each entry, for the arrays
 };
 
 using S = InstrumentState;
+
+constexpr uint32_t RPM_MAX = 100000;
+constexpr uint32_t SLIDER_MAX = 20000;
+constexpr uint32_t PULSE_PERIOD_MAX = SLIDER_MAX * 20;
+// ComputePeriodConstant over PulsesPerRev100 50000 ... 1.
+constexpr uint32_t PERIOD_CONSTANT_MIN = 3125;
+constexpr uint32_t PERIOD_CONSTANT_MAX = 187'500'000;
 
 // A field added to the record changes its size: give it a print name below, then update this.
 static_assert(sizeof(InstrumentState) == 192, "every field of the state record needs a print name");
 
 constexpr Field FIELDS[] = {
-    {"HourFractionDecimal", &S::HourFractionDecimal},
-    {"HobbsRpm", &S::HobbsRpm},
-    {"FlightAutoDetect", &S::FlightAutoDetect},
-    {"TakeoffRpm", &S::TakeoffRpm},
-    {"DisplayPercent", &S::DisplayPercent},
-    {"ScaleRpm", &S::ScaleRpm},
-    {"AlarmRpm", &S::AlarmRpm},
-    {"AlarmEnabled", &S::AlarmEnabled},
-    {"PulsesPerRev100", &S::PulsesPerRev100},
-    {"PeriodMode", &S::PeriodMode},
-    {"FullScaleRpm", &S::FullScaleRpm},
-    {"Contrast", &S::Contrast},
-    {"Backlight", &S::Backlight},
-    {"PulseCount", &S::PulseCount},
-    {"LastWindowPulses", &S::LastWindowPulses},
-    {"PulsePeriod", &S::PulsePeriod},
-    {"PeriodConstant", &S::PeriodConstant},
-    {"Rpm", &S::Rpm},
-    {"MaxRpm", &S::MaxRpm},
-    {"AlarmActive", &S::AlarmActive},
-    {"AlarmAcknowledged", &S::AlarmAcknowledged},
-    {"BlinkTicks", &S::BlinkTicks},
-    {"BlinkPhase", &S::BlinkPhase},
-    {"SecondTicks", &S::SecondTicks},
-    {"SecondElapsed", &S::SecondElapsed},
-    {"InFlight", &S::InFlight},
-    {"FlightValid", &S::FlightValid},
-    {"FlightSeconds", &S::FlightSeconds},
-    {"FlightMinutes", &S::FlightMinutes},
-    {"FlightHours", &S::FlightHours},
-    {"LandingCountdown", &S::LandingCountdown},
-    {"FlightLogHours", &S::FlightLogHours},
-    {"FlightLogMinutes", &S::FlightLogMinutes},
-    {"HobbsSeconds", &S::HobbsSeconds},
-    {"HobbsMinutes", &S::HobbsMinutes},
-    {"HobbsHours", &S::HobbsHours},
-    {"MaintMinutes", &S::MaintMinutes},
-    {"MaintHours", &S::MaintHours},
-    {"HobbsCode", &S::HobbsCode},
-    {"PendingKey", &S::PendingKey},
-    {"KeyStep", &S::KeyStep},
-    {"IdleSeconds", &S::IdleSeconds},
-    {"CurrentScreen", &S::CurrentScreen},
-    {"ReturnScreen", &S::ReturnScreen},
-    {"Cursor", &S::Cursor},
-    {"Editing", &S::Editing},
-    {"EditDigits", &S::EditDigits},
-    {"NewCode", &S::NewCode},
-    {"PowerOffRequested", &S::PowerOffRequested},
-    {"Lamp", WindowValue::lamp},
-    {"Label13", WindowValue::label13},
-    {"Power", WindowValue::power},
+    {"HourFractionDecimal", &S::HourFractionDecimal, flag},
+    {"HobbsRpm", &S::HobbsRpm, Setting(1000, 99500)},
+    {"FlightAutoDetect", &S::FlightAutoDetect, flag},
+    {"TakeoffRpm", &S::TakeoffRpm, Setting(1000, 99500)},
+    {"DisplayPercent", &S::DisplayPercent, flag},
+    {"ScaleRpm", &S::ScaleRpm, Setting(1000, RPM_MAX)},
+    {"AlarmRpm", &S::AlarmRpm, Setting(1000, RPM_MAX)},
+    {"AlarmEnabled", &S::AlarmEnabled, flag},
+    {"PulsesPerRev100", &S::PulsesPerRev100, Setting(1, 50000)},
+    {"PeriodMode", &S::PeriodMode, flag},
+    {"FullScaleRpm", &S::FullScaleRpm, Setting(1000, RPM_MAX)},
+    {"Contrast", &S::Contrast, Span(0, 57)},
+    {"Backlight", &S::Backlight, flag},
+    {"PulseCount", &S::PulseCount, Span(0, SLIDER_MAX)},
+    {"LastWindowPulses", &S::LastWindowPulses, Span(0, SLIDER_MAX)},
+    {"PulsePeriod", &S::PulsePeriod, Span(0, PULSE_PERIOD_MAX)},
+    {"PeriodConstant", &S::PeriodConstant, Setting(PERIOD_CONSTANT_MIN, PERIOD_CONSTANT_MAX)},
+    {"Rpm", &S::Rpm, Span(0, RPM_MAX)},
+    {"MaxRpm", &S::MaxRpm, Span(0, RPM_MAX)},
+    {"AlarmActive", &S::AlarmActive, flag},
+    {"AlarmAcknowledged", &S::AlarmAcknowledged, flag},
+    {"BlinkTicks", &S::BlinkTicks, Span(0, 10)},
+    {"BlinkPhase", &S::BlinkPhase, flag},
+    {"SecondTicks", &S::SecondTicks, Span(0, 19)},
+    {"SecondElapsed", &S::SecondElapsed, flag},
+    {"InFlight", &S::InFlight, flag},
+    {"FlightValid", &S::FlightValid, flag},
+    {"FlightSeconds", &S::FlightSeconds, Span(0, 59)},
+    {"FlightMinutes", &S::FlightMinutes, Span(0, 59)},
+    {"FlightHours", &S::FlightHours, Span(0, 99)},
+    {"LandingCountdown", &S::LandingCountdown, Span(0, 30)},
+    {"FlightLogHours", &S::FlightLogHours, Span(0, 255)},  // 100 and more: an empty entry
+    {"FlightLogMinutes", &S::FlightLogMinutes, Span(0, 59)},
+    {"HobbsSeconds", &S::HobbsSeconds, Span(0, 59)},
+    {"HobbsMinutes", &S::HobbsMinutes, Span(0, 99)},
+    {"HobbsHours", &S::HobbsHours, Span(0, 10000)},
+    {"MaintMinutes", &S::MaintMinutes, Span(0, 59)},
+    {"MaintHours", &S::MaintHours, Span(0, 999)},
+    {"HobbsCode", &S::HobbsCode, Span(0, 9999)},
+    {"PendingKey", &S::PendingKey, Span(keyNone, keyF2)},
+    {"KeyStep", &S::KeyStep, {Values::ends, 1, 10, Zero::untilWritten}},
+    {"IdleSeconds", &S::IdleSeconds, Span(0, IDLE_SECONDS)},
+    {"CurrentScreen", &S::CurrentScreen, screenOnceRunning},
+    {"ReturnScreen", &S::ReturnScreen, screenOrNone},
+    {"Cursor", &S::Cursor, cursorLines},
+    {"Editing", &S::Editing, flag},
+    {"EditDigits", &S::EditDigits, Span(0, 9)},
+    {"NewCode", &S::NewCode, Span(0, 9999)},
+    {"PowerOffRequested", &S::PowerOffRequested, flag},
+    {"Lamp", WindowValue::lamp, windowOnly},
+    {"Label13", WindowValue::label13, windowOnly},
+    {"Power", WindowValue::power, windowOnly},
 };
 
 const Field* Find(std::string_view name) {
@@ -118,16 +165,159 @@ std::string_view WindowText(WindowValue value, const WindowView& window) {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
+// Cursor selects a line or digit of the current screen. A screen that selects nothing leaves it
+// as the next screen will find it, so there it may hold any screen's last line.
+uint8_t LastCursor(Screen screen) {
+    uint8_t highest = 0;
+    for (const ScreenEntry& entry : AllScreens()) {
+        if (entry.lastCursor == anyCursor) continue;
+        if (entry.screen == screen) return entry.lastCursor;
+        if (entry.lastCursor > highest) highest = entry.lastCursor;
+    }
+    return highest;
+}
+
+bool SelectsWithCursor(Screen screen) {
+    for (const ScreenEntry& entry : AllScreens())
+        if (entry.screen == screen) return entry.lastCursor != anyCursor;
+    return false;
+}
+
+bool InRange(const Range& range, uint32_t value, bool started) {
+    if (value == 0 &&
+        (range.zero == Zero::allowed || (range.zero == Zero::untilWritten && !started)))
+        return true;
+    switch (range.values) {
+    case Values::span:
+        return value >= range.low && value <= range.high;
+    case Values::ends:
+        return value == range.low || value == range.high;
+    case Values::cursorLines:
+        return value <= LastCursor(State.CurrentScreen);
+    case Values::screen:
+        return false;
+    }
+    return false;
+}
+
+std::string RangeText(const Range& range) {
+    switch (range.values) {
+    case Values::span:
+        return std::to_string(range.low) + " to " + std::to_string(range.high);
+    case Values::ends:
+        return std::to_string(range.low) + " or " + std::to_string(range.high);
+    case Values::cursorLines:
+        return "0 to " + std::to_string(LastCursor(State.CurrentScreen)) +
+               (SelectsWithCursor(State.CurrentScreen)
+                    ? " on " + std::string(ScreenText(State.CurrentScreen))
+                    : ", the most any screen selects");
+    case Values::screen:
+        return range.zero == Zero::allowed ? "a screen's name or none" : "a screen's name";
+    }
+    return {};
+}
+
+// "Contrast is 58, outside 0 to 57" when `value` is not one the field may hold.
+bool Holds(const Field& field, uint32_t value, bool started, std::string& broken) {
+    if (InRange(field.range, value, started)) return true;
+    broken = std::string(field.name) + " is " + std::to_string(value) + ", outside " +
+             RangeText(field.range);
+    return false;
+}
+
+template <std::size_t N>
+bool AllHold(const Field& field, const uint8_t (&values)[N], bool started, std::string& broken) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (InRange(field.range, values[i], started)) continue;
+        broken = std::string(field.name) + "[" + std::to_string(i) + "] is " +
+                 std::to_string(values[i]) + ", outside " + RangeText(field.range);
+        return false;
+    }
+    return true;
+}
+
+bool ScreenHolds(const Field& field, Screen screen, bool started, std::string& broken) {
+    const bool none = screen == nullptr;
+    if (none ? InRange(field.range, 0, started) : ScreenName(screen) != nullptr) return true;
+    broken = std::string(field.name) + " is " + std::string(ScreenText(screen)) + ", not " +
+             RangeText(field.range);
+    return false;
+}
+
+// `set`: the text as print shows it, checked against the range before anything is written.
+
+NumberStatus ParseValue(const Range& range, std::string_view text, uint32_t& value) {
+    uint64_t number = 0;
+    const NumberStatus status = ParseNumber(text, 0, UINT32_MAX, number);
+    if (status != NumberStatus::ok) return status;
+    value = static_cast<uint32_t>(number);
+    return InRange(range, value, true) ? NumberStatus::ok : NumberStatus::outOfRange;
+}
+
+std::string BadValue(NumberStatus status, std::string_view what, std::string_view word,
+                     const Range& range) {
+    return std::string(what) + " " + Quoted(word) +
+           (status == NumberStatus::notNumber ? " is not a number"
+                                              : " is out of range (" + RangeText(range) + ")");
+}
+
+template <class T> std::string SetMember(const Field& field, std::string_view text, T& member) {
+    uint32_t value = 0;
+    const NumberStatus status = ParseValue(field.range, text, value);
+    if (status != NumberStatus::ok) return BadValue(status, field.name, text, field.range);
+    member = static_cast<T>(value);
+    return {};
+}
+
+template <std::size_t N>
+std::string SetList(const Field& field, std::string_view text, uint8_t (&member)[N]) {
+    uint8_t values[N];
+    std::size_t count = 0;
+    for (std::string_view rest = text;; ++count) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view word = rest.substr(0, comma);
+        if (count < N) {
+            uint32_t value = 0;
+            const NumberStatus status = ParseValue(field.range, word, value);
+            if (status != NumberStatus::ok)
+                return BadValue(status, std::string(field.name) + " value", word, field.range);
+            values[count] = static_cast<uint8_t>(value);
+        }
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (count + 1 != N)
+        return std::string(field.name) + " " + Quoted(text) + " is not " + std::to_string(N) +
+               " numbers separated by commas";
+    std::copy(values, values + N, member);
+    return {};
+}
+
+std::string SetScreen(const Field& field, std::string_view text, Screen& member) {
+    const Screen screen = ScreenNamed(text);
+    const bool none = text == "none" && field.range.zero == Zero::allowed;
+    if (!screen && !none)
+        return std::string(field.name) + " " + Quoted(text) + " is not " + RangeText(field.range);
+    member = screen;
+    return {};
+}
+
 }  // namespace
 
 bool IsFieldName(std::string_view name) {
-    return Find(name) != nullptr;
+    Hook hook;
+    return Find(name) != nullptr || HookNamed(name, hook);
 }
 
 bool FormatField(std::string_view name, const WindowView& window, std::string& value) {
+    value.clear();
+    Hook hook;
+    if (HookNamed(name, hook)) {
+        value = std::to_string(HookCount(hook));
+        return true;
+    }
     const Field* field = Find(name);
     if (!field) return false;
-    value.clear();
     std::visit(Overloaded{
                    [&](Byte member) { value = std::to_string(State.*member); },
                    [&](Word member) { value = std::to_string(State.*member); },
@@ -140,16 +330,76 @@ bool FormatField(std::string_view name, const WindowView& window, std::string& v
     return true;
 }
 
-void PrintFieldNames(std::FILE* out) {
-    constexpr std::size_t LINE_WIDTH = 80;
-    std::size_t column = 0;
+std::string SetField(std::string_view name, std::string_view text) {
+    Hook hook;
+    if (HookNamed(name, hook)) return std::string(name) + " counts hook calls: it cannot be set";
+    const Field* field = Find(name);
+    if (!field) return "unknown name " + Quoted(name);
+    return std::visit(
+        Overloaded{
+            [&](Byte member) { return SetMember(*field, text, State.*member); },
+            [&](Word member) { return SetMember(*field, text, State.*member); },
+            [&](ScreenField member) { return SetScreen(*field, text, State.*member); },
+            [&](DigitsField member) { return SetList(*field, text, State.*member); },
+            [&](LogColumn member) { return SetList(*field, text, State.*member); },
+            [&](WindowValue) {
+                return std::string(name) + " is the window's, not the state record's: it "
+                                           "cannot be set";
+            },
+        },
+        field->source);
+}
+
+bool FieldsInRange(bool started, std::string& broken) {
     for (const Field& field : FIELDS) {
-        if (column > 0 && column + 1 + field.name.size() > LINE_WIDTH) {
-            std::fputc('\n', out);
-            column = 0;
-        }
-        column += static_cast<std::size_t>(
-            std::fprintf(out, "  %.*s", static_cast<int>(field.name.size()), field.name.data()));
+        const bool holds = std::visit(
+            Overloaded{
+                [&](Byte member) { return Holds(field, State.*member, started, broken); },
+                [&](Word member) { return Holds(field, State.*member, started, broken); },
+                [&](ScreenField member) {
+                    return ScreenHolds(field, State.*member, started, broken);
+                },
+                [&](DigitsField member) { return AllHold(field, State.*member, started, broken); },
+                [&](LogColumn member) { return AllHold(field, State.*member, started, broken); },
+                [&](WindowValue) { return true; },
+            },
+            field.source);
+        if (!holds) return false;
     }
-    std::fputc('\n', out);
+    return true;
+}
+
+namespace {
+
+// How the help shows the values a field takes.
+std::string HelpRange(const Field& field) {
+    const Range& range = field.range;
+    std::string text;
+    if (std::holds_alternative<DigitsField>(field.source))
+        text = std::to_string(EDIT_DIGIT_COUNT) + "x";
+    if (std::holds_alternative<LogColumn>(field.source))
+        text = std::to_string(FLIGHT_LOG_ENTRIES) + "x";
+    if (std::holds_alternative<WindowValue>(field.source)) return {};
+    switch (range.values) {
+    case Values::span:
+        return text + std::to_string(range.low) + "-" + std::to_string(range.high);
+    case Values::ends:
+        return text + std::to_string(range.low) + "|" + std::to_string(range.high);
+    case Values::cursorLines:
+        return "line";
+    case Values::screen:
+        return range.zero == Zero::allowed ? "screen|none" : "screen";
+    }
+    return text;
+}
+
+}  // namespace
+
+void PrintFieldNames(std::FILE* out) {
+    std::vector<std::string> items;
+    for (const Field& field : FIELDS) {
+        const std::string range = HelpRange(field);
+        items.push_back(std::string(field.name) + (range.empty() ? "" : " " + range));
+    }
+    PrintItems(out, items);
 }

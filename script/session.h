@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "lcd/lcd.h"
@@ -19,8 +20,19 @@ enum class Outcome : uint8_t {
 // Exit statuses of the program.
 constexpr int EXIT_EXPECT_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
+constexpr int EXIT_OUTPUT_LOST = 3;  // standard output or a picture file could not be written
 
 constexpr int LABEL_CAPACITY = 12;  // a 32-bit number and its terminator
+
+// A look at the state after every command, every step of the clock, every splash frame and every
+// main-loop cycle: how the random-use check sees each event. tq5-script itself has none.
+class EventCheck {
+public:
+    enum class Moment : uint8_t { command, step, splashFrame, cycle };
+    virtual ~EventCheck() = default;
+    // False, with `broken` saying what, when a rule of the state no longer holds.
+    virtual bool Holds(Moment moment, std::string& broken) = 0;
+};
 
 struct Session {
     std::FILE* out = stdout;
@@ -44,6 +56,15 @@ struct Session {
     bool finished = false;
     int status = 0;
 
+    EventCheck* check = nullptr;
+
     // Reports "line N: what" on stderr and ends the script with the given exit status.
     Outcome Fail(int exitStatus, std::string_view what);
+    // Hands what a command printed to standard output at once, so that a write that fails is
+    // reported at the line that made it: the script ends with EXIT_OUTPUT_LOST and the cause.
+    Outcome Written();
+    // The check's look after an event: a broken rule ends the script like a failed expect.
+    Outcome Checked(EventCheck::Moment moment);
+    // One 100 ms step of the clock, then the check.
+    Outcome Step();
 };

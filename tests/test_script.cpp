@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/state.h"
 #include "lcd/text.h"
 #include "pcmain/engine/powercycle.h"
@@ -54,10 +55,31 @@ TEST(ScriptProgram, HelpListsEveryCommandAndName) {
     const ScriptRun run = dir.RunProgram({"--help"}, "");
     EXPECT_EQ(0, run.status);
     EXPECT_EQ("", run.err);
-    for (const char* text : {"on ", "off ", "key push|cw|ccw|f1|f2", "slider N", "keyfast on|off",
-                             "cycle [N]", "wait DURATION", "lcd ", "shot FILE [SCALE]",
-                             "print NAME...", "expect NAME VALUE", "EditDigits", "Lamp", "Power"})
+    for (const char* text : {"on ",
+                             "off ",
+                             "key push|cw|ccw|f1|f2",
+                             "slider N",
+                             "keyfast on|off",
+                             "cycle [N]",
+                             "wait DURATION",
+                             "lcd ",
+                             "shot FILE [SCALE]",
+                             "print NAME...",
+                             "expect NAME VALUE",
+                             "set NAME VALUE",
+                             "-h, --help",
+                             "--version",
+                             "EditDigits 6x0-9",
+                             "HobbsHours 0-10000",
+                             "Contrast 0-57",
+                             "KeyStep 1|10",
+                             "ReturnScreen screen|none",
+                             "Lamp",
+                             "Power",
+                             "3  output lost"})
         EXPECT_NE(std::string::npos, run.out.find(text)) << text;
+    for (uint8_t hook = 0; hook <= static_cast<uint8_t>(Hook::AlarmOutputOff); ++hook)
+        EXPECT_NE(std::string::npos, run.out.find(HookName(static_cast<Hook>(hook))));
 }
 
 TEST(ScriptProgram, ReadsTheScriptFromAFileOrStandardInput) {
@@ -77,7 +99,8 @@ TEST(ScriptProgram, ReadsTheScriptFromAFileOrStandardInput) {
         {{"a.tq5", "b.tq5"},
          2,
          "",
-         "usage: tq5-script [SCRIPT]   (tq5-script --help lists the commands)\n"},
+         "tq5-script: one SCRIPT at most, not also 'b.tq5'\nusage: tq5-script [-h|--help] "
+         "[--version] [--] [SCRIPT]   (tq5-script --help lists the commands)\n"},
     };
     for (const auto& c : cases) {
         ScriptDir dir;

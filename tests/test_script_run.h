@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,16 +42,29 @@ public:
         return RunProgram({"test.tq5"}, "");
     }
 
+    // Where the program's standard output goes: a file read back as `out`, a full device, or
+    // nowhere (the descriptor closed).
+    enum class Output : uint8_t { file, full, closed };
+    // Where its standard input comes from: INPUT in a file, or INPUT typed on a terminal (a
+    // pseudo-terminal, ended with Ctrl-D).
+    enum class Input : uint8_t { file, terminal };
+
     // Runs the program with ARGS, INPUT on its standard input.
-    ScriptRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
+    ScriptRun RunProgram(const std::vector<std::string>& args, const std::string& input,
+                         Output output = Output::file, Input from = Input::file) {
         std::ofstream(path / "stdin.txt", std::ios::binary) << input;
+        int terminal = -1;
+        std::string terminalName;
+        if (from == Input::terminal) terminal = OpenTerminal(terminalName);
         const pid_t child = fork();
-        if (child == 0) Exec(args);
+        if (child == 0) Exec(args, output, terminalName);
+        if (terminal >= 0) Type(terminal, input);
         int wstatus = 0;
         waitpid(child, &wstatus, 0);
+        if (terminal >= 0) close(terminal);
         ScriptRun run;
         run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        run.out = Read("stdout.txt");
+        run.out = output == Output::file ? Read("stdout.txt") : "";
         run.err = Read("stderr.txt");
         return run;
     }
@@ -63,10 +77,38 @@ public:
     }
 
 private:
-    [[noreturn]] void Exec(const std::vector<std::string>& args) {
+    // The controlling side of a new pseudo-terminal; `name` is the side the program reads.
+    static int OpenTerminal(std::string& name) {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+            return -1;
+        }
+        name = ptsname(master);
+        return master;
+    }
+
+    // Types the input, then Ctrl-D to end it. The terminal's echo of a short input fits in its
+    // buffer, so nothing needs to read it.
+    static void Type(int terminal, const std::string& input) {
+        const std::string keys = input + "\x04";
+        if (write(terminal, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+            ADD_FAILURE() << "cannot type on the terminal";
+    }
+
+    [[noreturn]] void Exec(const std::vector<std::string>& args, Output output,
+                           const std::string& terminal) {
         if (chdir(path.c_str()) != 0) _exit(127);
-        Redirect("stdin.txt", O_RDONLY, STDIN_FILENO);
-        Redirect("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        if (terminal.empty())
+            Redirect("stdin.txt", O_RDONLY, STDIN_FILENO);
+        else
+            Redirect(terminal.c_str(), O_RDWR, STDIN_FILENO);
+        if (output == Output::file)
+            Redirect("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        else if (output == Output::full)
+            Redirect("/dev/full", O_WRONLY, STDOUT_FILENO);
+        else
+            close(STDOUT_FILENO);
         Redirect("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
         std::vector<char*> argv{const_cast<char*>(TQ5_SCRIPT_PATH)};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -81,3 +123,21 @@ private:
         close(fd);
     }
 };
+
+// A script that runs to its end and prints exactly `printed`.
+inline void ExpectScriptPrints(const std::string& script, const std::string& printed) {
+    ScriptDir dir;
+    const ScriptRun run = dir.Run(script + "\n");
+    EXPECT_EQ(0, run.status) << script << "\n" << run.err;
+    EXPECT_EQ(printed, run.out) << script;
+}
+
+// A script whose last line ends it with `status` and the one line `err` on standard error; a
+// `print` after it shows that nothing more runs.
+inline void ExpectScriptEndsWith(const std::string& script, int status, const std::string& err) {
+    ScriptDir dir;
+    const ScriptRun run = dir.Run(script + "\nprint Power\n");
+    EXPECT_EQ(status, run.status) << script;
+    EXPECT_EQ(err + "\n", run.err) << script;
+    EXPECT_EQ("", run.out) << script;
+}

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <cerrno>
 #include <cstdio>
 
 #include "shell/engine/lcdcolours.h"
@@ -23,12 +24,16 @@ QImage LcdImage(const uint8_t (&buffer)[LCD_BYTES], int scale) {
 
 // Written with the C library so that the name reaches the system as given: Qt's file layer
 // would read a leading ':' as a resource path and re-encode names that are not UTF-8.
+// errno keeps the cause of the first failure, also when the close that follows succeeds.
 bool WriteFile(const char* path, const QByteArray& bytes) {
     std::FILE* file = std::fopen(path, "wb");
     if (!file) return false;
     const auto size = static_cast<std::size_t>(bytes.size());
     const bool written = std::fwrite(bytes.constData(), 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
+    const int writeCause = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written) errno = writeCause;
+    return written && closed;
 }
 
 }  // namespace

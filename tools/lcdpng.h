@@ -1,5 +1,6 @@
 // Writes an LCD picture as a PNG file: each pixel a scale x scale block, lit black, unlit grey;
-// the file is exactly `path`, false when it cannot be written.
+// the file is exactly `path`, false when it cannot be written (with errno giving the cause when the
+// system gave one).
 #pragma once
 #include <cstdint>
 

@@ -1,0 +1,49 @@
+// The counter is only an observer of the hooks: they do what they always do, and are counted.
+#include "script/hookcounts.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::size_t HOOK_COUNT = static_cast<std::size_t>(Hook::AlarmOutputOff) + 1;
+
+std::array<uint64_t, HOOK_COUNT> counts{};
+
+void Count(Hook hook) {
+    ++counts[static_cast<std::size_t>(hook)];
+}
+
+}  // namespace
+
+void StartCountingHooks() {
+    counts.fill(0);
+    HookObserver = Count;
+}
+
+uint64_t HookCount(Hook hook) {
+    return counts[static_cast<std::size_t>(hook)];
+}
+
+bool HookNamed(std::string_view name, Hook& hook) {
+    for (std::size_t i = 0; i < HOOK_COUNT; ++i) {
+        if (name != HookName(static_cast<Hook>(i))) continue;
+        hook = static_cast<Hook>(i);
+        return true;
+    }
+    return false;
+}
+
+void PrintHookNames(std::FILE* out) {
+    constexpr std::size_t LINE_WIDTH = 80;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < HOOK_COUNT; ++i) {
+        const std::string_view name = HookName(static_cast<Hook>(i));
+        if (column > 0 && column + 2 + name.size() > LINE_WIDTH) {
+            std::fputc('\n', out);
+            column = 0;
+        }
+        column += static_cast<std::size_t>(
+            std::fprintf(out, "  %.*s", static_cast<int>(name.size()), name.data()));
+    }
+    std::fputc('\n', out);
+}
