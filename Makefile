@@ -1,10 +1,13 @@
 # make: build everything; make test: install what is missing, build, run every test (also under
-# AddressSanitizer + UndefinedBehaviorSanitizer); make run: install, build and start the simulator.
+# AddressSanitizer + UndefinedBehaviorSanitizer); make run: install, build and start the simulator;
+# make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED).
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+SOAK_EVENTS ?= 10000000
+SOAK_SEED ?= 1
 
-.PHONY: all deps configure build test test-plain test-asan run clean
+.PHONY: all deps configure build test test-plain test-asan run soak clean
 
 all: build
 
@@ -36,6 +39,9 @@ test-asan: $(ASAN_BUILD)/build.ninja
 
 run: deps build
 	./$(BUILD)/bin/tq5
+
+soak: deps build
+	./$(BUILD)/bin/tq5-randomuse --events $(SOAK_EVENTS) --seed $(SOAK_SEED) --every-screen
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

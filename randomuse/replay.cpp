@@ -1,0 +1,52 @@
+// Each event is one line of a script in memory; the driver's errors go nowhere, the check keeps
+// what broke.
+#include "randomuse/replay.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/state.h"
+#include "lcd/lcd.h"
+#include "pcmain/engine/powercycle.h"
+#include "randomuse/staterules.h"
+#include "script/driver.h"
+
+namespace {
+
+void StartProgram() {
+    State = InstrumentState{};
+    std::memset(LcdBuffer, 0, sizeof LcdBuffer);
+    ResetPowerCycle();
+}
+
+std::FILE* Discard() {
+    static std::FILE* sink = std::fopen("/dev/null", "w");
+    return sink;
+}
+
+}  // namespace
+
+RunResult Replay(std::span<const std::string> events) {
+    std::string text;
+    for (const std::string& event : events) text += event + "\n";
+    text += "\n";  // never an empty buffer, which a memory stream may refuse
+    std::FILE* script = fmemopen(text.data(), text.size(), "r");
+    RunResult result;
+    if (!script) {
+        result.status = -1;
+        return result;
+    }
+    StartProgram();
+    StateRules rules;
+    {
+        ScriptWindow window(script, Discard(), Discard());
+        window.SetCheck(&rules);
+        result.status = window.Run();
+        if (!rules.rule.empty()) result.failedAt = window.Line();
+    }
+    std::fclose(script);
+    result.rule = rules.rule;
+    result.broken = rules.what;
+    result.reached = rules.reached;
+    return result;
+}

@@ -1,0 +1,31 @@
+// The ranges are those of the script driver's field table, which `set` also keeps to.
+#include "randomuse/staterules.h"
+
+#include "core/state.h"
+#include "pcmain/engine/powercycle.h"
+#include "script/fields.h"
+#include "ui/screens.h"
+
+StateRules::StateRules() : reached(AllScreens().size(), false) {}
+
+bool StateRules::Holds(Moment moment, std::string& broken) {
+    if (moment == Moment::cycle) {
+        started = true;
+        const auto screens = AllScreens();
+        for (std::size_t i = 0; i < screens.size(); ++i)
+            if (screens[i].screen == State.CurrentScreen) reached[i] = true;
+    }
+    if (!FieldsInRange(started, broken)) {
+        rule = broken.substr(0, broken.find_first_of(" ["));
+        what = broken;
+        return false;
+    }
+    if (PowerCycleActive() && State.MaxRpm < State.Rpm) {
+        broken = "MaxRpm is " + std::to_string(State.MaxRpm) + ", below Rpm " +
+                 std::to_string(State.Rpm) + " while on";
+        rule = "MaxRpm below Rpm";
+        what = broken;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+// The state record's rules, looked at after every event of a run.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "script/session.h"
+
+// Every field inside its range (flags 0 or 1, EditDigits 0 ... 9, Rpm at most 100000, Cursor
+// inside the current screen's lines or digits, ...), and MaxRpm not below Rpm while the
+// instrument is on. Records the screens that ran.
+class StateRules : public EventCheck {
+public:
+    StateRules();
+    bool Holds(Moment moment, std::string& broken) override;
+
+    // The first rule that broke: the field's name, or "MaxRpm below Rpm"; empty while all hold.
+    std::string rule;
+    std::string what;  // and what was wrong
+    // For each screen of the registry, in its order: whether it ran in a main-loop cycle.
+    std::vector<bool> reached;
+
+private:
+    bool started = false;  // the main loop has run a cycle
+};
