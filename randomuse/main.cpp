@@ -1,5 +1,6 @@
 // tq5-randomuse: seeded random use of the instrument with the state's rules checked after every
 // event; a broken rule is reported with its seed and the shortest sequence found that shows it.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -68,18 +69,21 @@ std::size_t FailsAlike(std::span<const std::string> events, const std::string& r
     return result.rule == rule ? result.failedAt : 0;
 }
 
-void PrintScreens(const std::vector<bool>& reached) {
+// Each screen with the main-loop cycles it ran in; those that never ran, apart.
+void PrintScreens(const std::vector<uint64_t>& cycles) {
     const auto screens = AllScreens();
-    std::size_t count = 0;
-    for (bool r : reached) count += r;
-    std::printf("screens reached (%zu of %zu):", count, screens.size());
+    const auto ran = static_cast<std::size_t>(
+        std::count_if(cycles.begin(), cycles.end(), [](uint64_t n) { return n > 0; }));
+    std::printf("screens reached (%zu of %zu), with the cycles each ran in:\n", ran,
+                screens.size());
     for (std::size_t i = 0; i < screens.size(); ++i)
-        if (reached[i]) std::printf(" %s", screens[i].name);
-    if (count < screens.size()) {
-        std::printf("\nscreens not reached:");
-        for (std::size_t i = 0; i < screens.size(); ++i)
-            if (!reached[i]) std::printf(" %s", screens[i].name);
-    }
+        if (cycles[i] > 0)
+            std::printf("  %-24s %llu\n", screens[i].name,
+                        static_cast<unsigned long long>(cycles[i]));
+    if (ran == screens.size()) return;
+    std::printf("screens not reached:");
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        if (cycles[i] == 0) std::printf(" %s", screens[i].name);
     std::printf("\n");
 }
 
@@ -108,7 +112,7 @@ int ReplayFile(const char* path) {
     if (!result.rule.empty()) return ReportBroken(events, result);
     std::printf("%zu events: every rule held%s\n", events.size(),
                 result.status == 0 ? "" : " (the script stopped early on a line it refused)");
-    PrintScreens(result.reached);
+    PrintScreens(result.cycles);
     return result.status == 0 ? 0 : EXIT_USAGE;
 }
 
@@ -118,15 +122,14 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return Usage();
     if (options.replay) return ReplayFile(options.replay);
-    std::vector<bool> reached(AllScreens().size(), false);
+    std::vector<uint64_t> cycles(AllScreens().size(), 0);
     uint64_t done = 0;
     for (uint64_t run = 0; done < options.events; ++run) {
         const uint64_t seed = options.seed + run;
         const uint64_t count = std::min(options.runLength, options.events - done);
         const std::vector<std::string> events = RandomEvents(seed, count);
         const RunResult result = Replay(events);
-        for (std::size_t i = 0; i < reached.size(); ++i)
-            reached[i] = reached[i] || result.reached[i];
+        for (std::size_t i = 0; i < cycles.size(); ++i) cycles[i] += result.cycles[i];
         if (!result.rule.empty()) {
             std::printf("tq5-randomuse: a rule broke in run %llu, seed %llu (alone: tq5-randomuse "
                         "--seed %llu --events %llu)\n",
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(done),
                 static_cast<unsigned long long>(options.seed),
                 static_cast<unsigned long long>(options.runLength));
-    PrintScreens(reached);
-    const bool all = std::find(reached.begin(), reached.end(), false) == reached.end();
+    PrintScreens(cycles);
+    const bool all = std::find(cycles.begin(), cycles.end(), 0u) == cycles.end();
     return options.everyScreen && !all ? EXIT_RULE_BROKEN : 0;
 }

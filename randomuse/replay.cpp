@@ -47,6 +47,6 @@ RunResult Replay(std::span<const std::string> events) {
     std::fclose(script);
     result.rule = rules.rule;
     result.broken = rules.what;
-    result.reached = rules.reached;
+    result.cycles = rules.cycles;
     return result;
 }

@@ -6,14 +6,14 @@
 #include "script/fields.h"
 #include "ui/screens.h"
 
-StateRules::StateRules() : reached(AllScreens().size(), false) {}
+StateRules::StateRules() : cycles(AllScreens().size(), 0) {}
 
 bool StateRules::Holds(Moment moment, std::string& broken) {
     if (moment == Moment::cycle) {
         started = true;
         const auto screens = AllScreens();
         for (std::size_t i = 0; i < screens.size(); ++i)
-            if (screens[i].screen == State.CurrentScreen) reached[i] = true;
+            if (screens[i].screen == State.CurrentScreen) ++cycles[i];
     }
     if (!FieldsInRange(started, broken)) {
         rule = broken.substr(0, broken.find_first_of(" ["));

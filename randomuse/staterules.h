@@ -1,5 +1,6 @@
 // The state record's rules, looked at after every event of a run.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ public:
     // The first rule that broke: the field's name, or "MaxRpm below Rpm"; empty while all hold.
     std::string rule;
     std::string what;  // and what was wrong
-    // For each screen of the registry, in its order: whether it ran in a main-loop cycle.
-    std::vector<bool> reached;
+    // For each screen of the registry, in its order: the main-loop cycles it ran in.
+    std::vector<uint64_t> cycles;
 
 private:
     bool started = false;  // the main loop has run a cycle

@@ -158,7 +158,7 @@ TEST(RandomUseEvents, TheSameSeedGivesTheSameEvents) {
 
 // Everything a user can do comes up, and the driver takes every event.
 TEST(RandomUseEvents, EveryKindOfEventComesUpAndRuns) {
-    const std::vector<std::string> events = RandomEvents(3, 5000);
+    const std::vector<std::string> events = RandomEvents(3, 20000);
     for (const char* kind :
          {"key push", "key cw", "key ccw", "key f1", "key f2", "slider 0", "slider 2250",
           "keyfast on", "keyfast off", "on", "off", "cycle", "wait 100ms", "wait 1000ms"})
@@ -170,7 +170,7 @@ TEST(RandomUseEvents, EveryKindOfEventComesUpAndRuns) {
     const RunResult result = Replay(events);
     EXPECT_EQ(0, result.status);
     EXPECT_EQ("", result.rule) << result.broken;
-    EXPECT_TRUE(result.reached[0]) << "ScreenMain";
+    EXPECT_LT(0u, result.cycles[0]) << "ScreenMain";
 }
 
 TEST(RandomUseReplay, AnEventTheDriverRefusesStopsTheRun) {
