@@ -2,10 +2,14 @@
 // then a wait long enough for the idle return, a flight minute or an alarm blink, and runs of one
 // key turned or pressed again and again, which carry a value or a selection to its ends, and codes
 // typed digit by digit: 0000 (no code set), the run's own code, or the code typed last, so a new
-// code can be confirmed and later asked for.
+// code can be confirmed and later asked for. Each run leans its own way (a swarm): some keys more,
+// some not at all, more or fewer codes, runs and long waits; one even mix seldom reaches the
+// corners that such leaning runs walk into, such as a manual flight started on the main display.
 #include "randomuse/events.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <random>
 #include <string_view>
 
@@ -14,6 +18,7 @@ namespace {
 enum class Kind : uint8_t {
     key,
     keyRun,
+    select,
     code,
     cycle,
     shortWait,
@@ -28,18 +33,22 @@ struct Weight {
     Kind kind;
     uint32_t whileOn;  // out of the sum of the column
     uint32_t whileOff;
+    bool leans;  // each run scales it by 0, 1, 2 or 4
 };
 
 constexpr Weight WEIGHTS[] = {
-    {Kind::key, 460, 300},    {Kind::keyRun, 12, 0},       {Kind::code, 250, 0},
-    {Kind::cycle, 150, 0},    {Kind::shortWait, 250, 300}, {Kind::longWait, 6, 40},
-    {Kind::slider, 100, 150}, {Kind::keyFast, 20, 30},     {Kind::on, 4, 180},
-    {Kind::off, 10, 0},
+    {Kind::key, 460, 300, true},        {Kind::keyRun, 12, 0, true},
+    {Kind::code, 100, 0, true},         {Kind::cycle, 150, 0, false},
+    {Kind::shortWait, 250, 300, false}, {Kind::longWait, 10, 40, true},
+    {Kind::slider, 100, 150, false},    {Kind::keyFast, 20, 30, false},
+    {Kind::on, 1, 180, false},          {Kind::off, 2, 0, false},
 };
+constexpr uint32_t LEANS[] = {0, 1, 2, 4};
 
-constexpr std::string_view KEYS[] = {"push", "push", "cw", "ccw", "f1", "f2"};
+constexpr std::string_view KEYS[] = {"push", "cw", "ccw", "f1", "f2"};
 constexpr std::string_view TURNS[] = {"cw", "ccw", "f1", "f2"};
 constexpr uint64_t LONGEST_RUN = 30;
+constexpr uint64_t LIST_LINES = 7;  // the longest list: RPM SETUP, DONE and six settings
 constexpr int CODE_DIGITS = 4;
 
 // Slider positions at the factory thresholds (6.00 pulses per revolution: 500 is 10000 RPM for
@@ -49,7 +58,12 @@ constexpr uint32_t SLIDER_MAX = 20000;
 
 class Generator {
 public:
-    explicit Generator(uint64_t seed) : random(seed), ownCode(Below(10000)) {}
+    explicit Generator(uint64_t seed) : random(seed), ownCode(Below(10000)) {
+        for (uint32_t& lean : kindLean) lean = LEANS[Below(std::size(LEANS))];
+        for (uint32_t& lean : keyLean) lean = LEANS[Below(std::size(LEANS))];
+        if (std::all_of(std::begin(keyLean), std::end(keyLean), [](uint32_t l) { return l == 0; }))
+            std::fill(std::begin(keyLean), std::end(keyLean), 1);
+    }
 
     std::string Next() {
         if (!pending.empty()) {
@@ -59,14 +73,17 @@ public:
         }
         switch (Pick()) {
         case Kind::key:
-            return "key " + std::string(KEYS[Below(std::size(KEYS))]);
+            return "key " + std::string(PickKey());
         case Kind::keyRun: {
             const std::string_view key = TURNS[Below(std::size(TURNS))];
             for (uint64_t n = 2 + Below(LONGEST_RUN - 1); n > 0; --n) Press(key);
             return Next();
         }
+        case Kind::select:
+            SelectLine(Below(LIST_LINES));
+            return Next();
         case Kind::code:
-            TypeCode();
+            TypeCodes();
             return Next();
         case Kind::cycle:
             return "cycle";
@@ -98,10 +115,28 @@ private:
         pending.push_back("cycle");
     }
 
-    // On a code screen the digits start at 0: each is turned up to its value, then pushed.
-    void TypeCode() {
-        const uint64_t choice = Below(4);
-        const uint64_t code = choice == 0 ? 0 : choice == 3 ? lastCode : ownCode;
+    // A line of a list chosen as a user would: up to the top, down to it, push.
+    void SelectLine(uint64_t line) {
+        for (uint64_t up = LIST_LINES; up > 0; --up) Press("f1");
+        for (; line > 0; --line) Press("f2");
+        Press("push");
+    }
+
+    // On a code screen the digits start at 0: each is turned up to its value, then pushed. Now
+    // and then a whole change of the code: the current one (0000 while none is set), then the
+    // run's own code twice, as the new code and its confirmation.
+    void TypeCodes() {
+        const uint64_t choice = Below(6);
+        if (choice == 0) {
+            TypeCode(Below(2) == 0 ? 0 : ownCode);
+            TypeCode(ownCode);
+            TypeCode(ownCode);
+            return;
+        }
+        TypeCode(choice == 1 ? 0 : choice == 2 ? lastCode : ownCode);
+    }
+
+    void TypeCode(uint64_t code) {
         lastCode = code;
         uint64_t place = 1000;
         for (int digit = 0; digit < CODE_DIGITS; ++digit, place /= 10) {
@@ -114,19 +149,36 @@ private:
     // system, which a distribution would not promise.
     uint64_t Below(uint64_t bound) { return random() % bound; }
 
+    uint64_t WeightOf(std::size_t i) const {
+        const Weight& w = WEIGHTS[i];
+        return (on ? w.whileOn : w.whileOff) * (w.leans ? kindLean[i] : 1);
+    }
+
     Kind Pick() {
         uint64_t total = 0;
-        for (const Weight& w : WEIGHTS) total += on ? w.whileOn : w.whileOff;
+        for (std::size_t i = 0; i < std::size(WEIGHTS); ++i) total += WeightOf(i);
         uint64_t roll = Below(total);
-        for (const Weight& w : WEIGHTS) {
-            const uint64_t weight = on ? w.whileOn : w.whileOff;
-            if (roll < weight) return w.kind;
-            roll -= weight;
+        for (std::size_t i = 0; i < std::size(WEIGHTS); ++i) {
+            if (roll < WeightOf(i)) return WEIGHTS[i].kind;
+            roll -= WeightOf(i);
         }
         return Kind::shortWait;
     }
 
+    std::string_view PickKey() {
+        uint64_t total = 0;
+        for (uint32_t lean : keyLean) total += lean;
+        uint64_t roll = Below(total);
+        for (std::size_t i = 0; i < std::size(KEYS); ++i) {
+            if (roll < keyLean[i]) return KEYS[i];
+            roll -= keyLean[i];
+        }
+        return KEYS[0];
+    }
+
     std::mt19937_64 random;
+    uint32_t kindLean[std::size(WEIGHTS)];
+    uint32_t keyLean[std::size(KEYS)];
     std::deque<std::string> pending;  // the rest of a run of keys or a code
     uint64_t ownCode;
     uint64_t lastCode = 0;

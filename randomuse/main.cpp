@@ -22,7 +22,7 @@ constexpr int EXIT_USAGE = 2;
 struct Options {
     uint64_t seed = 1;
     uint64_t events = 300'000;
-    uint64_t runLength = 5'000;
+    uint64_t runLength = 10'000;
     bool everyScreen = false;
     const char* replay = nullptr;
 };
@@ -31,7 +31,7 @@ int Usage() {
     std::fputs(
         "usage: tq5-randomuse [--seed N] [--events N] [--run-length N] [--every-screen]\n"
         "       tq5-randomuse --replay SCRIPT\n"
-        "Runs N random events (default 300000) in runs of --run-length (default 5000), each\n"
+        "Runs N random events (default 300000) in runs of --run-length (default 10000), each\n"
         "from program start with its own seed (run r: seed + r), and checks the state's\n"
         "rules after every event. --every-screen also fails when a screen never ran.\n"
         "--replay runs a script's lines as the events, with the same checks.\n"

@@ -14,7 +14,7 @@
 namespace {
 
 void StartProgram() {
-    State = InstrumentState{};
+    State = ProgramStartState();
     std::memset(LcdBuffer, 0, sizeof LcdBuffer);
     ResetPowerCycle();
 }

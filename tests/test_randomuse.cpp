@@ -156,9 +156,18 @@ TEST(RandomUseEvents, TheSameSeedGivesTheSameEvents) {
     EXPECT_EQ(RandomEvents(7, 100), std::vector<std::string>(events.begin(), events.begin() + 100));
 }
 
-// Everything a user can do comes up, and the driver takes every event.
+// Everything a user can do comes up over a few runs (each leans its own way), and the driver
+// takes every event.
 TEST(RandomUseEvents, EveryKindOfEventComesUpAndRuns) {
-    const std::vector<std::string> events = RandomEvents(3, 20000);
+    std::vector<std::string> events;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        const std::vector<std::string> run = RandomEvents(seed, 5000);
+        const RunResult result = Replay(run);
+        EXPECT_EQ(0, result.status) << seed;
+        EXPECT_EQ("", result.rule) << seed << ": " << result.broken;
+        EXPECT_LT(0u, result.cycles[0]) << "ScreenMain";
+        events.insert(events.end(), run.begin(), run.end());
+    }
     for (const char* kind :
          {"key push", "key cw", "key ccw", "key f1", "key f2", "slider 0", "slider 2250",
           "keyfast on", "keyfast off", "on", "off", "cycle", "wait 100ms", "wait 1000ms"})
@@ -167,10 +176,6 @@ TEST(RandomUseEvents, EveryKindOfEventComesUpAndRuns) {
                   return e.size() > 6 && e.rfind("wait ", 0) == 0 && e.back() == 's' &&
                          e[e.size() - 2] != 'm' && std::stoi(e.substr(5)) >= 60;
               }));
-    const RunResult result = Replay(events);
-    EXPECT_EQ(0, result.status);
-    EXPECT_EQ("", result.rule) << result.broken;
-    EXPECT_LT(0u, result.cycles[0]) << "ScreenMain";
 }
 
 TEST(RandomUseReplay, AnEventTheDriverRefusesStopsTheRun) {

@@ -89,7 +89,7 @@ TEST(ScriptSet, AValueOutsideTheRangeEndsTheScriptWithStatus2) {
 
 // A refused value leaves the field as it was, also a list refused at its last entry.
 TEST(ScriptSet, ARefusedValueChangesNothing) {
-    State = InstrumentState{};
+    State = ProgramStartState();
     const uint8_t digits[EDIT_DIGIT_COUNT] = {7, 7, 7, 7, 7, 7};
     std::copy(std::begin(digits), std::end(digits), State.EditDigits);
     State.Contrast = 37;
@@ -103,7 +103,7 @@ TEST(ScriptSet, ARefusedValueChangesNothing) {
     EXPECT_EQ(ScreenMain, State.CurrentScreen);
     EXPECT_EQ("", SetField("EditDigits", "1,2,3,4,5,6"));
     EXPECT_EQ(6, State.EditDigits[5]);
-    State = InstrumentState{};
+    State = ProgramStartState();
 }
 
 // The edges that set exists for, reached as if the instrument had got there: the Hobbs meter at
