@@ -1,14 +1,13 @@
 // The command table and the commands behind it.
 #include "script/commands.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/screen.h"
 #include "pcmain/engine/powercycle.h"
-#include <cerrno>
-#include <cstring>
-
 #include "script/fields.h"
 #include "script/helptext.h"
 #include "script/hookcounts.h"
