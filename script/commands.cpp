@@ -192,14 +192,14 @@ constexpr Command COMMANDS[] = {
     {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast},
     {"cycle", 0, 1, "cycle [N]",
      "run N main-loop cycles (default 1, at most 10000000) with no time passing; "
-     "only while on. A cycle draws a whole frame, about 5 to 10 microseconds, so the longest "
-     "run takes one to two minutes",
+     "only while on. A cycle draws a whole frame, about 1 to 2 microseconds, so the longest "
+     "run takes 10 to 20 seconds",
      Cycle},
     {"wait", 1, 1, "wait DURATION",
      "let time pass in 100 ms steps: Timer1, Timer2 every fifth step, then a cycle if on; "
      "DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most 1000 h. While "
-     "on, every step runs a cycle, so wait 1000h (36000000 cycles) takes three to six minutes; "
-     "while off, under a second",
+     "on, every step runs a cycle, so wait 1000h (36000000 cycles) takes about a minute; while "
+     "off, under a second",
      Wait},
     {"lcd", 0, 0, "lcd", "print the LCD: 64 lines of 114 characters, '#' lit, '.' unlit", Lcd},
     {"shot", 1, 2, "shot FILE [SCALE]",

@@ -6,6 +6,7 @@
 #include <string>
 
 Outcome Session::Fail(int exitStatus, std::string_view what) {
+    progress.Finish();  // a progress line is erased before the reason is shown
     std::fprintf(err, "line %llu: %.*s\n", static_cast<unsigned long long>(line),
                  static_cast<int>(what.size()), what.data());
     status = exitStatus;
@@ -31,5 +32,6 @@ Outcome Session::Checked(EventCheck::Moment moment) {
 
 Outcome Session::Step() {
     clock.Step();
+    progress.Step();
     return Checked(EventCheck::Moment::step);
 }

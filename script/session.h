@@ -65,6 +65,6 @@ struct Session {
     Outcome Written();
     // The check's look after an event: a broken rule ends the script like a failed expect.
     Outcome Checked(EventCheck::Moment moment);
-    // One 100 ms step of the clock, then the check.
+    // One 100 ms step of the clock, counted in the progress line, then the check.
     Outcome Step();
 };
