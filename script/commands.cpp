@@ -182,8 +182,9 @@ struct Command {
 
 constexpr Command COMMANDS[] = {
     {"on", 0, 0, "on",
-     "click \"ON\": power-on and the 80-frame splash with no time passing, up to the main "
-     "loop's first cycle; while on, a restart",
+     "click \"ON\": power-on and the 80-frame splash, one frame every 25 ms, so 2 s (20 "
+     "steps) pass: each step's timers run after its fourth frame's picture, before that "
+     "frame's measurement; then up to the main loop's first cycle. While on, a restart",
      On},
     {"off", 0, 0, "off", "click \"OFF\": the instrument is off before any further cycle", Off},
     {"key", 1, 1, "key push|cw|ccw|f1|f2",

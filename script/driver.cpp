@@ -47,7 +47,7 @@ void ScriptWindow::PumpMessages() {
         RequestClose();
         return;
     }
-    if (session.inSplash) return;  // no time passes and no command runs during the splash
+    if (session.inSplash) return;  // no command runs during the splash: its waits move the time
     if (session.cyclesLeft > 0) {
         session.progress.Step();
         if (--session.cyclesLeft > 0) return;
@@ -59,6 +59,20 @@ void ScriptWindow::PumpMessages() {
     }
     session.progress.Finish();
     RunUntilResume();
+}
+
+// The splash's wait for a frame's time: the virtual time moves on to the deadline, and the timers
+// of a 100 ms mark it reaches tick here, after that frame's picture and before its measurement.
+void ScriptWindow::WaitForEvents(std::chrono::nanoseconds deadline) {
+    const auto time = std::chrono::ceil<std::chrono::milliseconds>(deadline);
+    while (session.clock.NextStep() <= time) {
+        session.clock.Step();
+        if (session.Checked(EventCheck::Moment::step) == Outcome::stop) {
+            RequestClose();
+            return;
+        }
+    }
+    session.clock.AdvanceTo(time);
 }
 
 void ScriptWindow::MainLoopStarting() {

@@ -35,6 +35,8 @@ public:
     void ShowLcdImage() override {}
     void PresentLcd() override;
     void PumpMessages() override;
+    std::chrono::nanoseconds MonotonicNow() override { return session.clock.Now(); }
+    void WaitForEvents(std::chrono::nanoseconds deadline) override;
     void MainLoopStarting() override;
 
 private:

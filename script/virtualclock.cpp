@@ -9,6 +9,12 @@ constexpr uint64_t STEPS_PER_TIMER2 = 5;  // 500 ms in 100 ms steps
 
 void VirtualClock::Step() {
     ++steps;
+    now = STEP * steps;
     Timer1Timer();
     if (steps % STEPS_PER_TIMER2 == 0) Timer2Timer();
+}
+
+void VirtualClock::AdvanceTo(std::chrono::milliseconds time) {
+    while (NextStep() <= time) Step();
+    if (time > now) now = time;
 }

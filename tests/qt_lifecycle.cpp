@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/state.h"
+#include "lcd/lcd.h"
 #include "pcmain/engine/powercycle.h"
 #include "pcmain/qt/startup.h"
 #include "shell/qt/colours.h"
@@ -24,13 +25,15 @@ namespace {
 constexpr int SPLASH_FRAMES = 80;
 constexpr int WATCHDOG_MS = 20000;
 
-// Form1 that notes, for every frame it is asked to paint, whether the LCD image was in view: not
-// between the loop's HideLcdImage and ShowLcdImage.
+// Form1 that notes, for every frame it is asked to paint, whether the LCD image was in view (not
+// between the loop's HideLcdImage and ShowLcdImage), when it was painted, and what.
 class RecordingForm1 : public Form1 {
 public:
     RecordingForm1() : Form1(FaceJpeg, FaceJpegSize) {}
     std::vector<bool> shownWhenPainted;
     bool imageHidden = false;
+    std::vector<std::chrono::nanoseconds> paintedAt;
+    std::vector<std::vector<uint8_t>> pictures;
     void HideLcdImage() override {
         imageHidden = true;
         Form1::HideLcdImage();
@@ -40,7 +43,9 @@ public:
         Form1::ShowLcdImage();
     }
     void PresentLcd() override {
+        paintedAt.push_back(MonotonicNow());
         shownWhenPainted.push_back(!imageHidden);
+        pictures.emplace_back(LcdBuffer, LcdBuffer + LCD_BYTES);
         Form1::PresentLcd();
     }
     int Frames() const { return static_cast<int>(shownWhenPainted.size()); }
@@ -104,6 +109,52 @@ TEST_F(PowerCycle, SplashIsPaintedInViewAndTheLoopWithTheImageHidden) {
     EXPECT_EQ(form->Label13->text(), "1");                      // the slider was sampled
     EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));  // no alarm: maroon
     EXPECT_EQ(State.CurrentScreen, ScreenMain);
+}
+
+// The splash is paced: frame k is painted no sooner than 25 k ms after frame 0. Only this lower
+// bound is tested; a loaded machine may well paint later.
+TEST_F(PowerCycle, NoSplashFrameIsPaintedBeforeItsTime) {
+    RunOn([this] {
+        if (form->CyclesSince() >= 1) Click(form->Button2);
+    });
+    ASSERT_GE(form->Frames(), SPLASH_FRAMES);
+    for (int k = 1; k < SPLASH_FRAMES; ++k)
+        EXPECT_GE(form->paintedAt[k] - form->paintedAt[0], std::chrono::milliseconds(25 * k))
+            << "frame " << k;
+}
+
+// Closing the window or "ON" while the splash waits for a frame's time acts within that frame.
+TEST_F(PowerCycle, CloseDuringTheSplashEndsItWithinTheFrame) {
+    int closedAt = -1;
+    RunOn([&] {
+        if (closedAt < 0 && form->Frames() == 10) {
+            closedAt = form->Frames();
+            form->close();
+        }
+    });
+    EXPECT_EQ(10, closedAt);
+    EXPECT_EQ(closedAt, form->Frames());  // no frame was painted after the close
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(PowerCycle, OnDuringTheSplashStartsItOverWithinTheFrame) {
+    int restartAt = -1;
+    RunOn([&] {
+        if (restartAt < 0 && form->Frames() == 10) {
+            restartAt = form->Frames();
+            Click(form->Button1);
+        } else if (restartAt >= 0 && form->CyclesSince() >= 1) {
+            Click(form->Button2);
+        }
+    });
+    ASSERT_EQ(10, restartAt);
+    ASSERT_GE(form->Frames(), restartAt + SPLASH_FRAMES + 1);
+    // The next frame painted is frame 0 again, and a whole splash follows before the loop.
+    EXPECT_EQ(form->pictures[0], form->pictures[restartAt]);
+    EXPECT_NE(form->pictures[restartAt - 1], form->pictures[restartAt]);
+    for (int i = restartAt; i < restartAt + SPLASH_FRAMES; ++i)
+        EXPECT_TRUE(form->shownWhenPainted[i]) << i;
+    EXPECT_FALSE(form->shownWhenPainted[restartAt + SPLASH_FRAMES]);
 }
 
 TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {

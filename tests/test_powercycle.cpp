@@ -80,6 +80,128 @@ TEST_F(PowerCycle, SplashTextsMoveFrameByFrame) {
         EXPECT_EQ(ExpectedSplash(c.makerX, c.modelCentre), frames[c.frame]) << "frame " << c.frame;
 }
 
+// Frames 0, 52 and 79 against committed pictures: the empty start, the finished splash, the last.
+TEST_F(PowerCycle, SplashFramesMatchTheirReferences) {
+    RecordFrames();
+    onCycle = [](int) { Button2Click(); };
+    Button1Click();
+    ASSERT_GE(frames.size(), size_t{SPLASH_FRAMES});
+    for (int frame : {0, 52, 79}) {
+        std::memcpy(LcdBuffer, frames[frame].data(), LCD_BYTES);
+        EXPECT_TRUE(MatchesGolden("splash_frame_" + std::to_string(frame)));
+    }
+}
+
+using std::chrono::milliseconds;
+
+// One frame every 25 ms on the window's clock, 2.0 s in all; the main loop then never waits.
+TEST_F(PowerCycle, SplashShowsOneFrameEvery25Milliseconds) {
+    RecordFrames(false);
+    onCycle = [](int cycle) {
+        if (cycle == 5) Button2Click();
+    };
+    Button1Click();
+    ASSERT_EQ(size_t{SPLASH_FRAMES + 5}, window.presentedAt.size());
+    for (int k = 0; k < SPLASH_FRAMES; ++k)
+        EXPECT_EQ(milliseconds(25 * k), window.presentedAt[k]) << "frame " << k;
+    for (int k = SPLASH_FRAMES; k < SPLASH_FRAMES + 5; ++k)
+        EXPECT_EQ(milliseconds(2000), window.presentedAt[k]) << "cycle " << k - SPLASH_FRAMES;
+    EXPECT_EQ(SPLASH_FRAMES, window.waits);
+}
+
+// The deadlines count from the first frame: a frame that runs late is followed by frames that
+// come sooner, not by a schedule shifted for good.
+TEST_F(PowerCycle, ALateSplashFrameDoesNotPushBackTheOthers) {
+    window.now = milliseconds(5000);  // the clock's start is arbitrary
+    window.onPump = [this](int pump) {
+        if (pump == 11) window.now += milliseconds(60);  // frame 10 takes 60 ms instead of 25
+    };
+    window.onMainLoopStarting = [] { Button2Click(); };
+    Button1Click();
+    ASSERT_EQ(size_t{SPLASH_FRAMES}, window.presentedAt.size());
+    const auto at = [this](int k) { return window.presentedAt[k] - milliseconds(5000); };
+    EXPECT_EQ(milliseconds(250), at(10));
+    EXPECT_EQ(milliseconds(310), at(11));  // its deadline (275 ms) had passed: no wait
+    EXPECT_EQ(milliseconds(310), at(12));  // nor had 300 ms
+    for (int k = 0; k < SPLASH_FRAMES; ++k) {
+        EXPECT_GE(at(k), milliseconds(25 * k)) << "frame " << k;
+        if (k >= 13) {
+            EXPECT_EQ(milliseconds(25 * k), at(k)) << "frame " << k;
+        }
+    }
+    EXPECT_EQ(milliseconds(7000), window.now);
+}
+
+// Within a frame: its picture, the pending events, the events of the rest of its 25 ms, and only
+// then its measurement, so that a timer due in that time is handled before the measurement.
+TEST_F(PowerCycle, SplashFrameHandlesItsEventsBeforeItsMeasurement) {
+    struct Order : FakeWindow {
+        std::string log;
+        void PresentLcd() override {
+            log += 'P';
+            FakeWindow::PresentLcd();
+        }
+        void SetLabel13(const char* caption) override {  // the measurement samples the slider
+            log += 'M';
+            FakeWindow::SetLabel13(caption);
+        }
+    } order;
+    ShellWindow = &order;
+    order.onPump = [&](int) { order.log += 'E'; };
+    order.onWait = [&](int) { order.log += 'W'; };
+    order.onMainLoopStarting = [] { Button2Click(); };
+    Button1Click();
+    std::string expected;
+    for (int k = 0; k < SPLASH_FRAMES; ++k) expected += "PEWM";
+    EXPECT_EQ(expected, order.log);
+}
+
+// "ON" or a close while a frame waits for its time acts at once: no further frame of this
+// splash is shown, and no measurement follows.
+TEST_F(PowerCycle, OnOrCloseWhileASplashFrameWaitsActsAtOnce) {
+    struct Case {
+        const char* name;
+        bool close;
+        int presents;  // frames shown in all
+        bool loop;     // the main loop started
+    };
+    const Case cases[] = {{"close", true, 10, false}, {"on", false, 10 + SPLASH_FRAMES, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgram();
+        FakeWindow waiting;
+        bool loop = false;
+        waiting.onWait = [&](int wait) {
+            if (wait != 10) return;
+            if (c.close)
+                RequestClose();
+            else
+                Button1Click();
+            waiting.label13 = "untouched";
+        };
+        Frame restartFrame;
+        waiting.onPump = [&](int pump) {
+            if (pump == 11) restartFrame = waiting.presented;
+        };
+        waiting.onMainLoopStarting = [&] {
+            loop = true;
+            Button2Click();
+        };
+        Button1Click();
+        EXPECT_EQ(c.presents, waiting.presents);
+        EXPECT_EQ(c.loop, loop);
+        if (c.close) {
+            EXPECT_EQ("untouched", waiting.label13);  // no measurement after the close
+        } else {
+            // The splash started over at frame 0, on a schedule of its own from 250 ms.
+            EXPECT_EQ(ExpectedSplash(114, -20), restartFrame);
+            for (int k = 0; k < SPLASH_FRAMES; ++k)
+                EXPECT_EQ(milliseconds(250 + 25 * k), waiting.presentedAt[10 + k]) << k;
+        }
+        EXPECT_FALSE(PowerCycleActive());
+    }
+}
+
 TEST_F(PowerCycle, WebAddressLineFitsAndNamesOnlyTheMaker) {
     const std::string line = WebAddressLine;
     EXPECT_LE(line.size(), 19u);

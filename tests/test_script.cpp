@@ -14,6 +14,7 @@
 #include "lcd/text.h"
 #include "pcmain/engine/powercycle.h"
 #include "shell/engine/lcdcolours.h"
+#include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
 #include "tests/test_script_run.h"
@@ -230,7 +231,8 @@ TEST(ScriptProgram, WaitRunsTheTimersAndOneCyclePerStep) {
         {"wait 1h\nprint BlinkTicks", "BlinkTicks=8\n"},
         // Off: no sample, so the pulse windows stay empty and Label13 keeps its "0".
         {"slider 9\nwait 1s\nprint LastWindowPulses Label13", "LastWindowPulses=0\nLabel13=0\n"},
-        {"on\nslider 7\nwait 400ms\nprint LastWindowPulses", "LastWindowPulses=0\n"},
+        // The splash closes a window at 2.0 s, with the slider sampled at 1.
+        {"on\nslider 7\nwait 400ms\nprint LastWindowPulses", "LastWindowPulses=1\n"},
         {"on\nslider 7\nwait 500ms\nprint LastWindowPulses Rpm", "LastWindowPulses=7\nRpm=140\n"},
         {"wait 300ms\non\nslider 7\nwait 200ms\nprint LastWindowPulses", "LastWindowPulses=7\n"},
         // Two windows without a sample: the second one reads 0.
@@ -258,12 +260,49 @@ TEST(ScriptProgram, ShortWaitsAddUpToOneLongWait) {
     EXPECT_NE(std::string::npos, once.out.find("Rpm=48000\n"));
 }
 
-TEST(ScriptProgram, OnRunsTheSplashWithoutTimePassing) {
+// The splash lets 2.0 s pass, 20 steps: the blink phase toggles at the 11th and 22nd tick from
+// program start, the instrument second comes at the 20th, and the pulse windows closed during the
+// splash read the slider its frames sampled.
+TEST(ScriptProgram, OnLetsTwoSecondsPassInTheSplash) {
+    struct Case {
+        const char* script;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"on\nprint BlinkTicks BlinkPhase SecondTicks SecondElapsed LastWindowPulses",
+         "BlinkTicks=9\nBlinkPhase=1\nSecondTicks=0\nSecondElapsed=1\nLastWindowPulses=1\n"},
+        {"wait 700ms\nslider 2250\non\nprint BlinkTicks BlinkPhase SecondTicks Label13 Rpm",
+         "BlinkTicks=5\nBlinkPhase=0\nSecondTicks=7\nLabel13=2250\nRpm=45000\n"},
+        // The first window of the splash closes at 500 ms: from 400 ms on, its first two frames
+        // have sampled the slider, so it reads 2250, not the 0 of the windows while off.
+        {"wait 400ms\nslider 2250\non\nprint LastWindowPulses Rpm MaxRpm",
+         "LastWindowPulses=2250\nRpm=45000\nMaxRpm=45000\n"},
+        // A restart plays the whole splash again: 4.0 s, 40 ticks.
+        {"on\non\nprint BlinkTicks BlinkPhase SecondTicks",
+         "BlinkTicks=7\nBlinkPhase=1\nSecondTicks=0\n"},
+        // Steps after the splash are the main loop's, one cycle each.
+        {"on\nwait 100ms\nprint BlinkTicks SecondTicks SecondElapsed",
+         "BlinkTicks=10\nSecondTicks=1\nSecondElapsed=0\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptDir dir;
+        const ScriptRun run = dir.Run(c.script);
+        EXPECT_EQ(0, run.status) << c.script;
+        EXPECT_EQ(c.printed, run.out) << c.script;
+        EXPECT_EQ("", run.err) << c.script;
+    }
+}
+
+// After `on` the LCD shows the splash's last frame, as committed for the engine's own test.
+TEST(ScriptProgram, OnEndsOnTheSplashsLastFrame) {
+    std::ifstream in(TQ5_SOURCE_DIR "/tests/golden/splash_frame_79.txt");
+    const std::string expected{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    ASSERT_NE(BLANK_LCD, expected);
     ScriptDir dir;
-    const ScriptRun run =
-        dir.Run("wait 700ms\nslider 2250\non\nprint BlinkTicks SecondTicks Label13 Rpm\n");
+    const ScriptRun run = dir.Run("on\nlcd\n");
     EXPECT_EQ(0, run.status);
-    EXPECT_EQ("BlinkTicks=7\nSecondTicks=7\nLabel13=2250\nRpm=0\n", run.out);
+    EXPECT_EQ(expected, run.out);
 }
 
 TEST(ScriptProgram, CycleRunsTheMainLoopWithoutTimePassing) {
@@ -276,8 +315,9 @@ TEST(ScriptProgram, CycleRunsTheMainLoopWithoutTimePassing) {
         {"on\nkey cw\ncycle 0\nprint PendingKey", "PendingKey=2\n"},
         {"on\nkey cw\ncycle\nprint PendingKey CurrentScreen",
          "PendingKey=0\nCurrentScreen=ScreenMaxRpm\n"},
+        // The counters stand where the splash left them.
         {"on\nkey cw\ncycle 1000\nprint CurrentScreen BlinkTicks SecondTicks",
-         "CurrentScreen=ScreenMaxRpm\nBlinkTicks=0\nSecondTicks=0\n"},
+         "CurrentScreen=ScreenMaxRpm\nBlinkTicks=9\nSecondTicks=0\n"},
         {"on\nkeyfast on\ncycle\nprint KeyStep\nkeyfast off\ncycle\nprint KeyStep",
          "KeyStep=10\nKeyStep=1\n"},
         // The key handlers' rule: one key waits, a second is dropped, both restart the countdown.
@@ -339,11 +379,18 @@ TEST(ScriptProgram, ExpectComparesThePrintedText) {
 }
 
 // The picture the engine itself presents: the same power cycle run in-process behind a fake
-// window, stopped after `cycles` main-loop cycles.
+// window, stopped after `cycles` main-loop cycles. The timers tick where the splash's waits reach
+// a 100 ms mark, as on the script's clock.
 std::string EngineFrame(uint32_t slider, int cycles) {
     ResetProgram();
     FakeWindow window;
     window.slider = slider;
+    int steps = 0;
+    window.onWait = [&](int) {
+        if (window.now % std::chrono::milliseconds(100) != std::chrono::nanoseconds::zero()) return;
+        Timer1Timer();
+        if (++steps % 5 == 0) Timer2Timer();
+    };
     window.onPump = [&](int pump) {
         if (cycles > 0 && pump == 80 + cycles) Button2Click();
     };
@@ -435,8 +482,9 @@ int LitIn(const std::string& lcd, int x0, int y0, int x1, int y1) {
 // During an alarm the readout and the bar blink with BlinkPhase; the rest of the picture stays.
 TEST(ScriptProgram, AlarmBlanksReadoutAndBarInTheDarkPhase) {
     ScriptDir dir;
+    // The splash ends at 2.0 s; the phase toggles at 2.2 s and 3.3 s.
     const ScriptRun dark = dir.Run("on\nslider 2300\nwait 1s\nexpect BlinkPhase 0\nlcd\n");
-    const ScriptRun lit = dir.Run("on\nslider 2300\nwait 1100ms\nexpect BlinkPhase 1\nlcd\n");
+    const ScriptRun lit = dir.Run("on\nslider 2300\nwait 1300ms\nexpect BlinkPhase 1\nlcd\n");
     ASSERT_EQ(0, dark.status) << dark.err;
     ASSERT_EQ(0, lit.status) << lit.err;
     EXPECT_EQ(0, LitIn(dark.out, 0, 8, 113, 38));  // row 39 holds the peak marker's tip

@@ -61,8 +61,9 @@ const HookCase HOOK_CASES[] = {
     {"on\nkey push\ncycle\nkey cw\ncycle\nkey cw\ncycle\nkey push\ncycle\n"
      "key f2\ncycle\nkey f2\ncycle\nkey push\ncycle\nkey f1\ncycle\ncycle 2",
      {1, 0, 0, 1, 2, 1, 9, 2, 0, 11}},
-    // 46000 RPM from 0.5 s: the lamp is red in the cycle at 1.1 s, the 11th.
-    {"on\nslider 2300\nwait 1100ms", {1, 0, 0, 1, 2, 1, 12, 0, 1, 11}},
+    // 46000 RPM from 2.5 s, after the splash's 2 s: the lamp is red in the cycle at 3.3 s, the
+    // 13th.
+    {"on\nslider 2300\nwait 1300ms", {1, 0, 0, 1, 2, 1, 14, 0, 1, 13}},
     // A Hobbs minute and a flight minute at 20000 RPM.
     {"on\nslider 1000\nwait 120s", {1, 1, 1, 1, 2, 1, 1201, 0, 0, 1201}},
 };

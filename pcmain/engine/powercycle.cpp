@@ -1,6 +1,9 @@
-// Power-on, the 80-frame splash and the main loop. Window events run only inside PumpMessages, so
-// "ON" while a cycle is active can only ask for a restart; the one loop then starts over itself.
+// Power-on, the paced 80-frame splash and the unpaced main loop. Window events run only inside
+// PumpMessages and, in the splash, while a frame waits for its time; so "ON" while a cycle is
+// active can only ask for a restart, and the one loop then starts over itself.
 #include "pcmain/engine/powercycle.h"
+
+#include <chrono>
 
 #include "core/flightclock.h"
 #include "core/hobbs.h"
@@ -20,10 +23,25 @@ bool active = false;
 bool restartRequested = false;
 bool closeRequested = false;
 
+bool Interrupted() {
+    return restartRequested || closeRequested;
+}
+
 // Lets the window handle its events; true when "ON" or closing the window interrupted the cycle.
 bool PumpInterrupted() {
     ShellWindow->PumpMessages();
-    return restartRequested || closeRequested;
+    return Interrupted();
+}
+
+// The same, and then goes on handling events as they arrive until the deadline; an interruption
+// ends the wait at once.
+bool PumpInterruptedUntil(std::chrono::nanoseconds deadline) {
+    if (PumpInterrupted()) return true;
+    while (ShellWindow->MonotonicNow() < deadline) {
+        ShellWindow->WaitForEvents(deadline);
+        if (Interrupted()) return true;
+    }
+    return false;
 }
 
 void PowerOnReset() {
@@ -39,10 +57,17 @@ void PowerOnReset() {
     ComputePeriodConstant();
 }
 
+constexpr uint8_t SPLASH_FRAMES = 80;
+// One splash frame every 25 ms, 2.0 s in all, so that the animation can be seen. Each frame's
+// deadline is counted from the moment the first frame was shown, so a late frame does not push
+// back the ones after it, and the measurement of a frame follows the events handled in its time.
+constexpr std::chrono::milliseconds SPLASH_FRAME_TIME{25};
+
 // The maker's name slides in from the right, the model from the left edge: both positions are
 // 8-bit on the display, so the model's negative centre wraps round to the right-hand columns.
 bool RunSplash() {
-    uint8_t framesLeft = 80;
+    uint8_t framesLeft = SPLASH_FRAMES;
+    std::chrono::nanoseconds firstFrameShown{};
     int8_t makerX = 114;
     int8_t modelCentre = -20;
     do {
@@ -54,7 +79,9 @@ bool RunSplash() {
         LcdTextSmallCentredConst(57, 56, WebAddressLine, 100);
         LcdTextSmallConst(85, 40, "1.01", 100);
         ShellWindow->PresentLcd();
-        if (PumpInterrupted()) return false;
+        const int frame = SPLASH_FRAMES - framesLeft;
+        if (frame == 0) firstFrameShown = ShellWindow->MonotonicNow();
+        if (PumpInterruptedUntil(firstFrameShown + SPLASH_FRAME_TIME * (frame + 1))) return false;
         UpdateMeasurement();
         --framesLeft;
     } while (framesLeft > 0);

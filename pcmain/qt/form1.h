@@ -70,6 +70,9 @@ public:
     void ShowLcdImage() override;
     void PresentLcd() override;
     void PumpMessages() override;
+    // The paced splash (form1splash.cpp).
+    std::chrono::nanoseconds MonotonicNow() override;
+    void WaitForEvents(std::chrono::nanoseconds deadline) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

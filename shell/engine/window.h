@@ -1,5 +1,6 @@
 // The narrow seam between the power cycle and whatever shows it: the Qt window, or a fake one.
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 enum class Lamp : uint8_t { red, maroon };
@@ -15,6 +16,12 @@ public:
     virtual void ShowLcdImage() = 0;
     virtual void PresentLcd() = 0;    // paints LcdBuffer into Image1
     virtual void PumpMessages() = 0;  // handles every pending event, never waits
+    // The window's monotonic clock, from an arbitrary start: the wall clock's steady time, or a
+    // script's virtual one.
+    virtual std::chrono::nanoseconds MonotonicNow() = 0;
+    // Handles the pending events; when none is pending, waits for the next one to arrive, but not
+    // past `deadline` on the monotonic clock. It may return before the deadline.
+    virtual void WaitForEvents(std::chrono::nanoseconds deadline) = 0;
     // Power-on is complete and the main loop's first cycle comes next.
     virtual void MainLoopStarting() {}
 };

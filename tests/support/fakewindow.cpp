@@ -16,12 +16,19 @@ FakeWindow::~FakeWindow() {
 
 void FakeWindow::PresentLcd() {
     ++presents;
+    presentedAt.push_back(now);
     presented.assign(LcdBuffer, LcdBuffer + LCD_BYTES);
 }
 
 void FakeWindow::PumpMessages() {
     ++pumps;
     if (onPump) onPump(pumps);
+}
+
+void FakeWindow::WaitForEvents(std::chrono::nanoseconds deadline) {
+    ++waits;
+    if (now < deadline) now = deadline;
+    if (onWait) onWait(waits);
 }
 
 void FakeWindow::MainLoopStarting() {

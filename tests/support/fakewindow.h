@@ -1,6 +1,7 @@
 // A window for headless tests: slider, label, lamp and LCD image as plain values, and a scripted
 // event pump that runs on a virtual clock.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,9 +23,17 @@ public:
     int presents = 0;
     int pumps = 0;
     std::vector<uint8_t> presented;  // the last LcdBuffer painted (empty: never painted)
+    // The virtual monotonic clock: it stands still unless a test moves it, and a wait for events
+    // jumps it to the deadline.
+    std::chrono::nanoseconds now{};
+    std::vector<std::chrono::nanoseconds> presentedAt;  // the clock at every PresentLcd
+    int waits = 0;
 
     // Runs inside each PumpMessages, with the number of that pump (1, 2, ...); the test's events.
     std::function<void(int pump)> onPump;
+    // Runs inside each WaitForEvents, after the clock has reached the deadline, with the number
+    // of that wait (1, 2, ...).
+    std::function<void(int wait)> onWait;
     // Runs when power-on is complete, before the first cycle.
     std::function<void()> onMainLoopStarting;
 
@@ -36,6 +45,8 @@ public:
     void ShowLcdImage() override { lcdImageVisible = true; }
     void PresentLcd() override;
     void PumpMessages() override;
+    std::chrono::nanoseconds MonotonicNow() override { return now; }
+    void WaitForEvents(std::chrono::nanoseconds deadline) override;
     void MainLoopStarting() override;
 };
 
