@@ -44,6 +44,7 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
     CreateTimers();
     SetTabOrder();
     ConnectHandlers();
+    AddControlHints();
     PlaceWindow();
     lcdRefresh_ = new LcdRefresh(Image1);
     Timer1->start();

@@ -14,6 +14,7 @@ class QSlider;
 class QStatusBar;
 class QTimer;
 class HotSpot;
+class KnobWheel;
 class ImageBox;
 class LcdRefresh;
 class Shape;
@@ -49,6 +50,7 @@ public:
     QPushButton* Button4;
     QTimer* Timer1;
     QTimer* Timer2;
+    KnobWheel* Image5Wheel;  // the mouse wheel over the knob
 
     // The handlers.
     void Button1Click();
@@ -83,6 +85,7 @@ private:
     void CreateTimers();
     void SetTabOrder();
     void ConnectHandlers();
+    void AddControlHints();  // form1hints.cpp
     void PlaceWindow();
 
     LcdRefresh* lcdRefresh_ = nullptr;  // Image1's repaints
