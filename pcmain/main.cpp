@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "pcmain/qt/startup.h"
+#include "pcmain/qt/startupcause.h"
 #include "shell/qt/facepicture.h"
 
 namespace {
@@ -17,13 +18,18 @@ bool DisplayNamed() {
     return false;
 }
 
-// While the application connects to the display, Qt's own complaints are held back and a fatal
-// one becomes one line and a failed exit instead of an abort.
-void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtFatalMsg) return;
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "tq5: the display cannot be opened (DISPLAY=%s): %s\n",
-                 display ? display : "", qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+StartupCause cause;
+
+// While the application connects to the display, Qt's own complaints are held back: the ones
+// that name a cause are noted, and a fatal one becomes one line naming that cause and a failed
+// exit instead of an abort.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        cause.Note(context.category ? context.category : "", message.toStdString());
+        return;
+    }
+    const std::string line = cause.Line(std::getenv("DISPLAY"), message.toStdString());
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -32,7 +38,7 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char** argv) {
     if (!DisplayNamed()) {
-        std::fprintf(stderr, "tq5: no display available (DISPLAY is not set)\n");
+        std::fprintf(stderr, "%s\n", NoDisplayLine().c_str());
         return 1;
     }
     qInstallMessageHandler(StartupMessages);
