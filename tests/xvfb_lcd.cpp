@@ -1,5 +1,6 @@
 // The real program on an X server: "ON" clicked as a user would, then the LCD window on the
-// screen checked pixel for pixel against the main display the engine draws headlessly.
+// screen checked pixel for pixel against the main display the engine draws headlessly; at scale 1,
+// and at scale 2 as on a high-density screen, where every LCD pixel must still be one solid block.
 // Usage: xvfb_lcd PATH/TO/tq5 [--screenshots DIR]; exit code 77 (skipped) without Xvfb.
 #include <gtest/gtest.h>
 
@@ -43,28 +44,36 @@ Frame ExpectedMainFrame() {
     return window.presented;
 }
 
-// The LCD picture on the screen, read back into display memory. Empty, with the reason, unless
-// every LCD pixel is a clean 2 x 2 block of the lit or the unlit colour and the strip the
+// True when the scale x scale screen pixels from `at` on all have the colour `c`.
+bool SolidBlock(const QImage& shot, QPoint at, int scale, QRgb c) {
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx)
+            if (shot.pixel(at + QPoint(dx, dy)) != c) return false;
+    return true;
+}
+
+// The LCD picture on the screen, read back into display memory, at `scale` screen pixels per
+// picture pixel. Empty, with the reason, unless every LCD pixel is one solid block of 2 scale x
+// 2 scale screen pixels in the lit or the unlit colour, never a blurred edge, and the strip the
 // presenter never paints (column 228, rows 128 ... 132) still has the panel's colour.
-std::optional<Frame> ReadLcd(const QImage& shot, QPoint image1, std::string& why) {
+std::optional<Frame> ReadLcd(const QImage& shot, QPoint image1, int scale, std::string& why) {
     Frame frame(LCD_BYTES, 0);
+    const int block = 2 * scale;
     for (int x = 0; x < LCD_WIDTH; ++x)
         for (int y = 0; y < LCD_HEIGHT; ++y) {
-            const QPoint at = image1 + QPoint(2 * x, 2 * y);
+            const QPoint at = image1 + QPoint(block * x, block * y);
             const QRgb c = shot.pixel(at);
-            const bool block = shot.pixel(at + QPoint(1, 0)) == c &&
-                               shot.pixel(at + QPoint(0, 1)) == c &&
-                               shot.pixel(at + QPoint(1, 1)) == c;
-            if (!block || (c != LIT && c != UNLIT)) {
+            if ((c != LIT && c != UNLIT) || !SolidBlock(shot, at, block, c)) {
                 why = "LCD pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                      ") is not a clean lit or unlit block";
+                      ") is not a solid lit or unlit block";
                 return std::nullopt;
             }
             if (c == LIT) frame[(y / 8) * LCD_WIDTH + x] |= PixelMask[y % 8];
         }
     for (int y = 0; y < IMAGE1_SIZE.height(); ++y)
         for (int x = 0; x < IMAGE1_SIZE.width(); ++x)
-            if ((x == 228 || y >= 128) && shot.pixel(image1 + QPoint(x, y)) != clScrollBar) {
+            if ((x == 228 || y >= 128) &&
+                !SolidBlock(shot, image1 + scale * QPoint(x, y), scale, clScrollBar)) {
                 why = "the unpainted strip was painted at (" + std::to_string(x) + ", " +
                       std::to_string(y) + ")";
                 return std::nullopt;
@@ -86,15 +95,21 @@ bool PollFor(const std::function<bool()>& done, int timeoutMs, int intervalMs = 
     return false;
 }
 
-void SaveWindow(const QImage& shot, QPoint window, const char* name) {
+// The window's picture as a PNG file in the screenshot directory, when one was given; NAME's
+// "@s" becomes "" at scale 1 and "@2x" at scale 2.
+void SaveWindow(const QImage& shot, QPoint window, int scale, std::string name) {
     if (screenshotDir.empty()) return;
+    name.replace(name.find("@s"), 2, scale == 1 ? "" : "@" + std::to_string(scale) + "x");
     const std::string path = screenshotDir + "/" + name;
-    ASSERT_TRUE(shot.copy(QRect(window, WINDOW_SIZE)).save(QString::fromStdString(path), "PNG"))
+    ASSERT_TRUE(
+        shot.copy(QRect(window, WINDOW_SIZE * scale)).save(QString::fromStdString(path), "PNG"))
         << path;
 }
 
-class RealWindow : public ::testing::Test {
+// The program at a device pixel ratio of 1, or of 2 as on a high-density screen.
+class RealWindow : public ::testing::TestWithParam<int> {
 protected:
+    const int scale = GetParam();
     XvfbServer server{"xvfb_lcd.xvfb.log"};
     std::unique_ptr<ChildProcess> program;
     QImage shot;
@@ -103,6 +118,9 @@ protected:
         ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start; see xvfb_lcd.xvfb.log";
         setenv("DISPLAY", server.Display().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
+        unsetenv("QT_SCREEN_SCALE_FACTORS");
+        unsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
         program = std::make_unique<ChildProcess>(std::vector<std::string>{programPath},
                                                  "xvfb_lcd.tq5.log");
     }
@@ -124,7 +142,7 @@ protected:
                 int x = -1, y = -1, w = 0, h = 0;
                 std::sscanf(geometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &x, &y, &w,
                             &h);
-                if (QSize(w, h) != WINDOW_SIZE) return false;
+                if (QSize(w, h) != WINDOW_SIZE * scale) return false;
                 found = QPoint(x, y);
                 return true;
             },
@@ -138,34 +156,35 @@ protected:
     }
 };
 
-TEST_F(RealWindow, OnShowsTheMainDisplayAtTwiceItsSizeInTheLcdWindow) {
+TEST_P(RealWindow, OnShowsTheMainDisplayAtTwiceItsSizeInTheLcdWindow) {
     const Frame expected = ExpectedMainFrame();
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(LCD_BYTES));
 
     const std::optional<QPoint> window = FindWindow();
-    ASSERT_TRUE(window) << "no 621 x 404 window appeared; see xvfb_lcd.tq5.log";
-    const QPoint image1 = *window + IMAGE1_AT;
+    ASSERT_TRUE(window) << "no window of 621 x 404 at scale " << scale
+                        << " appeared; see xvfb_lcd.tq5.log";
+    const QPoint image1 = *window + IMAGE1_AT * scale;
 
     // Before "ON": a red lamp and an empty LCD window in the panel's colour.
-    ASSERT_TRUE(
-        PollFor([&] { return TakeShot() && shot.pixel(*window + LAMP_AT) == clRed; }, 10000))
+    ASSERT_TRUE(PollFor(
+        [&] { return TakeShot() && shot.pixel(*window + LAMP_AT * scale) == clRed; }, 10000))
         << "the window was not painted with its red lamp";
-    for (int y = 0; y < IMAGE1_SIZE.height(); ++y)
-        for (int x = 0; x < IMAGE1_SIZE.width(); ++x)
+    for (int y = 0; y < IMAGE1_SIZE.height() * scale; ++y)
+        for (int x = 0; x < IMAGE1_SIZE.width() * scale; ++x)
             ASSERT_EQ(shot.pixel(image1 + QPoint(x, y)), clScrollBar) << x << ", " << y;
-    SaveWindow(shot, *window, "window-off.png");
+    SaveWindow(shot, *window, scale, "window-off@s.png");
 
-    const QPoint on = *window + ON_AT;
+    const QPoint on = *window + ON_AT * scale;
     ASSERT_TRUE(Command("xdotool mousemove --sync " + std::to_string(on.x()) + " " +
                         std::to_string(on.y()) + " click 1"));
 
-    // Wait for the main loop: the splash runs 80 frames first.
+    // Wait for the main loop: the splash shows 80 frames over 2 s first.
     std::string why = "no screenshot";
     std::optional<Frame> shown;
     PollFor(
         [&] {
             if (!TakeShot()) return false;
-            shown = ReadLcd(shot, image1, why);
+            shown = ReadLcd(shot, image1, scale, why);
             return shown && *shown == expected;
         },
         20000, 300);
@@ -176,10 +195,13 @@ TEST_F(RealWindow, OnShowsTheMainDisplayAtTwiceItsSizeInTheLcdWindow) {
         FAIL() << "the LCD window differs from the main display; see xvfb_lcd.expected.txt and "
                   "xvfb_lcd.actual.txt";
     }
-    EXPECT_EQ(shot.pixel(*window + LAMP_AT), clMaroon);  // the loop sets it: no alarm
-    SaveWindow(shot, *window, "window-running.png");
+    EXPECT_EQ(shot.pixel(*window + LAMP_AT * scale), clMaroon);  // the loop sets it: no alarm
+    SaveWindow(shot, *window, scale, "window-running@s.png");
     EXPECT_TRUE(program->Running()) << "the program ended by itself";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scale, RealWindow, ::testing::Values(1, 2),
+                         [](const auto& info) { return "x" + std::to_string(info.param); });
 
 }  // namespace
 

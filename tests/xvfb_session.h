@@ -70,12 +70,13 @@ private:
 // when the server did not come up within the time limit.
 class XvfbServer {
 public:
-    explicit XvfbServer(const std::string& log) {
+    // The screen is large enough for the window at twice its size.
+    explicit XvfbServer(const std::string& log, const std::string& screen = "1920x1200x24") {
         int fds[2];
         if (pipe(fds) != 0) return;
         server_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"},
+                                     screen, "-nolisten", "tcp"},
             log);
         close(fds[1]);
         display_ = ReadDisplay(fds[0]);

@@ -72,6 +72,7 @@ QTimer* MakeTimer(QObject* parent, const char* name, int intervalMs) {
 void Form1::CreateFaceControls(const QImage& face) {
     Image2 = Place(new ImageBox(this), "Image2", form1::IMAGE2);
     Image2->SetPicture(face);
+    Image2->SetSmoothScaling(true);  // the photograph-like face, unlike the LCD, may blur
     Image2->resize(face.size());
     Label13 = MakeLabel(this, "Label13", form1::LABEL13, "0");
     Shape1 = Place(new Shape(this), "Shape1", form1::SHAPE1);

@@ -13,5 +13,6 @@ void ImageBox::SetPicture(const QImage& picture) {
 void ImageBox::paintEvent(QPaintEvent* /*event*/) {
     if (picture_.isNull()) return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
     painter.drawImage(0, 0, picture_);
 }

@@ -1,5 +1,6 @@
 // An image control: shows its picture at its top left. Without a picture it paints nothing, so
-// whatever lies behind it shows through.
+// whatever lies behind it shows through. On a high-density screen the picture is scaled up pixel
+// by pixel, so that each of its pixels stays a solid block, unless smooth scaling is asked for.
 #pragma once
 #include <QImage>
 #include <QWidget>
@@ -13,10 +14,12 @@ public:
     // For painting into the picture in place; call update() afterwards.
     QImage& Picture() { return picture_; }
     void SetPicture(const QImage& picture);
+    void SetSmoothScaling(bool smooth) { smooth_ = smooth; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    bool smooth_ = false;
 };
