@@ -1,13 +1,15 @@
 # make: build everything; make test: install what is missing, build, run every test (also under
 # AddressSanitizer + UndefinedBehaviorSanitizer); make run: install, build and start the simulator;
-# make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED).
+# make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED);
+# make install [PREFIX=...] [DESTDIR=...]: the simulator on the desktop; make package: a .deb.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test test-plain test-asan run soak clean
+.PHONY: all deps configure build test test-plain test-asan run soak install package clean
 
 all: build
 
@@ -42,6 +44,12 @@ run: deps build
 
 soak: deps build
 	./$(BUILD)/bin/tq5-randomuse --events $(SOAK_EVENTS) --seed $(SOAK_SEED) --every-screen
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,11 +1,18 @@
 // Program start: the application, then Form1 with the face picture compiled into the program.
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
 #include "pcmain/qt/startup.h"
 #include "pcmain/qt/startupcause.h"
 #include "shell/qt/facepicture.h"
+
+// Defined by the generated source that embeds the 64 px application icon.
+extern const unsigned char IconPng[];
+extern const std::size_t IconPngSize;
 
 namespace {
 
@@ -44,5 +51,9 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    // The desktop entry tq5.desktop names the program and its icon; the window carries both too.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tq5"));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(QImage::fromData(IconPng, static_cast<int>(IconPngSize), "PNG"))));
     return RunForm1(FaceJpeg, FaceJpegSize);
 }

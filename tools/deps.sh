@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing. The X server
-# tools serve only the real-window test, which is skipped where they cannot be had.
+# tools serve only the real-window test, which is skipped where they cannot be had; the install
+# test validates the desktop entry and builds the Debian package (dpkg-shlibdeps).
 set -u
 required=(g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-          libbenchmark-dev)
+          libbenchmark-dev desktop-file-utils dpkg-dev)
 optional=(xvfb xdotool x11-apps imagemagick)
 
 missing_of() {

@@ -100,10 +100,7 @@ void PaintLettering(QPainter& p) {
     p.drawText(modelLine, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("TQ-5"));
 }
 
-QImage PaintFace() {
-    QImage image(face::SIZE, face::SIZE, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
+void PaintInstrument(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     PaintBezel(p);
@@ -112,5 +109,22 @@ QImage PaintFace() {
     PaintLcdWindow(p);
     PaintButtons(p);
     PaintKnob(p);
+}
+
+QImage PaintFace() {
+    QImage image(face::SIZE, face::SIZE, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintInstrument(p);
     return image;
+}
+
+QImage PaintIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(static_cast<double>(size) / face::SIZE, static_cast<double>(size) / face::SIZE);
+    PaintInstrument(p);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -11,5 +11,9 @@ void PaintLcdWindow(QPainter& p);
 void PaintButtons(QPainter& p);
 void PaintKnob(QPainter& p);
 
+// The round instrument with its features, on whatever lies below.
+void PaintInstrument(QPainter& p);
 // The whole face: white square, round instrument, its features.
 QImage PaintFace();
+// The application icon: the instrument alone, drawn at SIZE x SIZE on a transparent square.
+QImage PaintIcon(int size);
