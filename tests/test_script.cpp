@@ -51,6 +51,22 @@ std::string Printed(const std::vector<NameValue>& fields) {
     return text;
 }
 
+// A script and what it prints; it must end well and say nothing on stderr.
+struct PrintCase {
+    const char* script;
+    const char* printed;
+};
+
+template <std::size_t N> void ExpectPrinted(const PrintCase (&cases)[N]) {
+    for (const PrintCase& c : cases) {
+        ScriptDir dir;
+        const ScriptRun run = dir.Run(c.script);
+        EXPECT_EQ(0, run.status) << c.script;
+        EXPECT_EQ(c.printed, run.out) << c.script;
+        EXPECT_EQ("", run.err) << c.script;
+    }
+}
+
 TEST(ScriptProgram, HelpListsEveryCommandAndName) {
     ScriptDir dir;
     const ScriptRun run = dir.RunProgram({"--help"}, "");
@@ -213,11 +229,7 @@ TEST(ScriptProgram, OnLoadsTheFactorySettingsAndStartsTheMainDisplay) {
 // Each case is a script and what it prints: the 100 ms steps, Timer2 on every fifth step counted
 // from program start, a main-loop cycle after each step's timers while on, none while off.
 TEST(ScriptProgram, WaitRunsTheTimersAndOneCyclePerStep) {
-    struct Case {
-        const char* script;
-        const char* printed;
-    };
-    const Case cases[] = {
+    const PrintCase cases[] = {
         {"wait 1000ms\nprint BlinkPhase", "BlinkPhase=0\n"},
         {"wait 1100ms\nprint BlinkPhase", "BlinkPhase=1\n"},
         {"wait 1s\nwait 100ms\nwait 1s\nprint BlinkPhase", "BlinkPhase=1\n"},
@@ -238,13 +250,7 @@ TEST(ScriptProgram, WaitRunsTheTimersAndOneCyclePerStep) {
         // Two windows without a sample: the second one reads 0.
         {"on\nslider 7\nwait 500ms\noff\nwait 1s\nprint LastWindowPulses", "LastWindowPulses=0\n"},
     };
-    for (const auto& c : cases) {
-        ScriptDir dir;
-        const ScriptRun run = dir.Run(c.script);
-        EXPECT_EQ(0, run.status) << c.script;
-        EXPECT_EQ(c.printed, run.out) << c.script;
-        EXPECT_EQ("", run.err) << c.script;
-    }
+    ExpectPrinted(cases);
 }
 
 TEST(ScriptProgram, ShortWaitsAddUpToOneLongWait) {
@@ -264,11 +270,7 @@ TEST(ScriptProgram, ShortWaitsAddUpToOneLongWait) {
 // program start, the instrument second comes at the 20th, and the pulse windows closed during the
 // splash read the slider its frames sampled.
 TEST(ScriptProgram, OnLetsTwoSecondsPassInTheSplash) {
-    struct Case {
-        const char* script;
-        const char* printed;
-    };
-    const Case cases[] = {
+    const PrintCase cases[] = {
         {"on\nprint BlinkTicks BlinkPhase SecondTicks SecondElapsed LastWindowPulses",
          "BlinkTicks=9\nBlinkPhase=1\nSecondTicks=0\nSecondElapsed=1\nLastWindowPulses=1\n"},
         {"wait 700ms\nslider 2250\non\nprint BlinkTicks BlinkPhase SecondTicks Label13 Rpm",
@@ -284,13 +286,7 @@ TEST(ScriptProgram, OnLetsTwoSecondsPassInTheSplash) {
         {"on\nwait 100ms\nprint BlinkTicks SecondTicks SecondElapsed",
          "BlinkTicks=10\nSecondTicks=1\nSecondElapsed=0\n"},
     };
-    for (const auto& c : cases) {
-        ScriptDir dir;
-        const ScriptRun run = dir.Run(c.script);
-        EXPECT_EQ(0, run.status) << c.script;
-        EXPECT_EQ(c.printed, run.out) << c.script;
-        EXPECT_EQ("", run.err) << c.script;
-    }
+    ExpectPrinted(cases);
 }
 
 // After `on` the LCD shows the splash's last frame, as committed for the engine's own test.
@@ -306,11 +302,7 @@ TEST(ScriptProgram, OnEndsOnTheSplashsLastFrame) {
 }
 
 TEST(ScriptProgram, CycleRunsTheMainLoopWithoutTimePassing) {
-    struct Case {
-        const char* script;
-        const char* printed;
-    };
-    const Case cases[] = {
+    const PrintCase cases[] = {
         {"on\nkey cw\nprint PendingKey CurrentScreen", "PendingKey=2\nCurrentScreen=ScreenMain\n"},
         {"on\nkey cw\ncycle 0\nprint PendingKey", "PendingKey=2\n"},
         {"on\nkey cw\ncycle\nprint PendingKey CurrentScreen",
@@ -324,13 +316,7 @@ TEST(ScriptProgram, CycleRunsTheMainLoopWithoutTimePassing) {
         {"wait 2s\non\nkey f2\nkey cw\nprint PendingKey IdleSeconds",
          "PendingKey=5\nIdleSeconds=30\n"},
     };
-    for (const auto& c : cases) {
-        ScriptDir dir;
-        const ScriptRun run = dir.Run(c.script);
-        EXPECT_EQ(0, run.status) << c.script;
-        EXPECT_EQ(c.printed, run.out) << c.script;
-        EXPECT_EQ("", run.err) << c.script;
-    }
+    ExpectPrinted(cases);
 }
 
 TEST(ScriptProgram, OffEndsTheLoopBeforeAnotherCycle) {
