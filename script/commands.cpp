@@ -11,6 +11,7 @@
 #include "script/fields.h"
 #include "script/helptext.h"
 #include "script/hookcounts.h"
+#include "script/keynames.h"
 #include "script/lcdout.h"
 #include "script/numbers.h"
 #include "script/printable.h"
@@ -26,15 +27,6 @@ constexpr uint64_t MAX_CYCLES = 10'000'000;
 constexpr uint64_t DEFAULT_SCALE = 2;
 constexpr uint64_t MAX_SCALE = 16;
 
-struct KeyName {
-    std::string_view name;
-    uint8_t code;
-};
-
-constexpr KeyName KEY_NAMES[] = {
-    {"push", keyPush}, {"cw", keyClockwise}, {"ccw", keyAntiClockwise},
-    {"f1", keyF1},     {"f2", keyF2},
-};
 
 // "slider position '20001' is out of range (0 to 20000)", or "... is not a number".
 Outcome BadNumber(Session& s, NumberStatus status, std::string_view what, std::string_view word,
@@ -65,7 +57,7 @@ Outcome Off(Session&, Words) {
 }
 
 Outcome Key(Session& s, Words args) {
-    for (const KeyName& key : KEY_NAMES) {
+    for (const NamedKey& key : KEY_NAMES) {
         if (key.name != args[0]) continue;
         DeliverKey(key.code);
         return Outcome::next;

@@ -1,0 +1,16 @@
+// The words scripts and the screen map use for the five keys, in key-code order.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "core/screen.h"
+
+struct NamedKey {
+    std::string_view name;
+    uint8_t code;
+};
+
+constexpr NamedKey KEY_NAMES[] = {
+    {"push", keyPush}, {"cw", keyClockwise}, {"ccw", keyAntiClockwise},
+    {"f1", keyF1},     {"f2", keyF2},
+};
