@@ -27,7 +27,6 @@ constexpr uint64_t MAX_CYCLES = 10'000'000;
 constexpr uint64_t DEFAULT_SCALE = 2;
 constexpr uint64_t MAX_SCALE = 16;
 
-
 // "slider position '20001' is out of range (0 to 20000)", or "... is not a number".
 Outcome BadNumber(Session& s, NumberStatus status, std::string_view what, std::string_view word,
                   uint64_t min, uint64_t max) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing. The X server
-# tools serve only the real-window test, which is skipped where they cannot be had; the install
-# test validates the desktop entry and builds the Debian package (dpkg-shlibdeps).
+# Installs the Debian packages the build, the tests and the documentation need, when any is
+# missing. Graphviz draws the screen map; the install test validates the desktop entry and builds
+# the Debian package (dpkg-shlibdeps); the X server tools serve the real-window test, which is
+# skipped where they cannot be had, and the window screenshot of the README.
 set -u
 required=(g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-          libbenchmark-dev desktop-file-utils dpkg-dev)
+          libbenchmark-dev desktop-file-utils dpkg-dev graphviz)
 optional=(xvfb xdotool x11-apps imagemagick)
 
 missing_of() {

@@ -1,0 +1,57 @@
+// screenmap: explores the instrument from power-on, pressing every key on every screen in every
+// state the keys reach, and writes where each key leads as a list and, given a second path, as a
+// picture drawn by Graphviz.
+// Usage: screenmap LIST.txt [PICTURE.png]
+// Exit status: 0 when every screen of the registry was reached, 1 when one was not (named on
+// standard error), 2 for bad usage or a file that cannot be written or drawn.
+#include <cstdio>
+#include <string>
+
+#include "tools/screenmap/explorer.h"
+#include "tools/screenmap/mapdot.h"
+#include "tools/screenmap/maptext.h"
+#include "ui/screens.h"
+
+namespace {
+
+constexpr int EXIT_UNREACHED = 1;
+constexpr int EXIT_FAILED = 2;
+
+bool WriteText(const char* path, const std::string& text) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: screenmap LIST.txt [PICTURE.png]\n");
+        return EXIT_FAILED;
+    }
+    const ScreenMap map = ExploreScreens();
+    if (!WriteText(argv[1], TransitionList(map))) {
+        std::fprintf(stderr, "screenmap: cannot write %s\n", argv[1]);
+        return EXIT_FAILED;
+    }
+    if (argc == 3) {
+        std::string why;
+        if (!DrawScreenMap(map, argv[2], why)) {
+            std::fprintf(stderr, "screenmap: cannot draw %s: %s\n", argv[2], why.c_str());
+            return EXIT_FAILED;
+        }
+    }
+    std::printf("screenmap: %zu transitions among %zu screens, from %llu states\n",
+                map.transitions.size(), map.pictures.size(),
+                static_cast<unsigned long long>(map.states));
+    int status = 0;
+    const auto screens = AllScreens();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (map.pictures.contains(static_cast<uint8_t>(i))) continue;
+        std::fprintf(stderr, "screenmap: %s was not reached from power-on\n", screens[i].name);
+        status = EXIT_UNREACHED;
+    }
+    return status;
+}
