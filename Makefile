@@ -2,6 +2,7 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer); make run: install, build and start the simulator;
 # make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED);
 # make install [PREFIX=...] [DESTDIR=...]: the simulator on the desktop; make package: a .deb.
+# make docs: install, build, and make the pictures and lists in docs/ afresh from the program.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
@@ -9,7 +10,7 @@ SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test test-plain test-asan run soak install package clean
+.PHONY: all deps configure build test test-plain test-asan run soak install package docs clean
 
 all: build
 
@@ -50,6 +51,15 @@ install: build
 
 package: build
 	cd $(BUILD) && cpack
+
+# The gallery of every screen with its page, the screen map, and the window for the README: each
+# made even when another fails, and any failure fails the whole.
+docs: deps build
+	@status=0; \
+	./$(BUILD)/bin/gallery docs docs || status=1; \
+	./$(BUILD)/bin/screenmap docs/screen-map.txt docs/screen-map.png || status=1; \
+	./tools/screenshot.sh $(BUILD)/bin/tq5 docs/window.png || status=1; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

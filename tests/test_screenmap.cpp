@@ -56,6 +56,20 @@ TEST_F(ScreenMapExploration, TriesEachScreenInTheModesItBranchesOn) {
         {"ScreenDone", "f2", "ScreenMain", "after a peak reset"},
         {"ScreenMainMenu", "push", "ScreenRpmSetup", "on its RPM SETUP entry"},
         {"ScreenMainMenu", "push", "ScreenMain", "on EXIT MENU"},
+        {"ScreenMain", "f1", "ScreenFlightStartStop", "flights started by hand"},
+        {"ScreenMain", "f1", "ScreenMain", "flights detected"},
+        {"ScreenFlightLogMenu", "push", "ScreenFlightLogView", "on the ground"},
+        {"ScreenFlightLogMenu", "push", "ScreenLogInFlight", "in flight"},
+        {"ScreenEraseLog", "f1", "ScreenDone", "erasing the log"},
+        {"ScreenDone", "f2", "ScreenFlightLogMenu", "after erasing the log"},
+        {"ScreenHobbsMenu", "push", "ScreenSetHobbsTime", "no code set"},
+        {"ScreenHobbsMenu", "push", "ScreenEnterHobbsCode", "a code set"},
+        {"ScreenEnterHobbsCode", "push", "ScreenSetHobbsTime", "the code typed"},
+        {"ScreenEnterHobbsCode", "push", "ScreenIncorrectCode", "another code typed"},
+        {"ScreenEnterCurrentCode", "push", "ScreenEnterNewCode", "the code typed"},
+        {"ScreenEnterCurrentCode", "push", "ScreenIncorrectCode", "another code typed"},
+        {"ScreenConfirmNewCode", "push", "ScreenCodeChanged", "the new code typed again"},
+        {"ScreenConfirmNewCode", "push", "ScreenIncorrectCode", "another code typed"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Leads(*map, c.from, c.key, c.to))

@@ -1,4 +1,5 @@
-// Runs the tq5-script program in a fresh working directory and collects what it printed.
+// Runs the tq5-script program, or a tool that runs scripts, in a fresh working directory and
+// collects what it printed.
 #pragma once
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -52,12 +53,19 @@ public:
     // Runs the program with ARGS, INPUT on its standard input.
     ScriptRun RunProgram(const std::vector<std::string>& args, const std::string& input,
                          Output output = Output::file, Input from = Input::file) {
+        return RunOther(TQ5_SCRIPT_PATH, args, input, output, from);
+    }
+
+    // Runs another program the same way: the tools that run scripts themselves.
+    ScriptRun RunOther(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& input, Output output = Output::file,
+                       Input from = Input::file) {
         std::ofstream(path / "stdin.txt", std::ios::binary) << input;
         int terminal = -1;
         std::string terminalName;
         if (from == Input::terminal) terminal = OpenTerminal(terminalName);
         const pid_t child = fork();
-        if (child == 0) Exec(args, output, terminalName);
+        if (child == 0) Exec(program, args, output, terminalName);
         if (terminal >= 0) Type(terminal, input);
         int wstatus = 0;
         waitpid(child, &wstatus, 0);
@@ -96,8 +104,8 @@ private:
             ADD_FAILURE() << "cannot type on the terminal";
     }
 
-    [[noreturn]] void Exec(const std::vector<std::string>& args, Output output,
-                           const std::string& terminal) {
+    [[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
+                           Output output, const std::string& terminal) {
         if (chdir(path.c_str()) != 0) _exit(127);
         if (terminal.empty())
             Redirect("stdin.txt", O_RDONLY, STDIN_FILENO);
@@ -110,10 +118,10 @@ private:
         else
             close(STDOUT_FILENO);
         Redirect("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(TQ5_SCRIPT_PATH)};
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(TQ5_SCRIPT_PATH, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
 

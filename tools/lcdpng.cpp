@@ -1,4 +1,5 @@
-// PNG writer for the display memory: the image through Qt, the file through the C library.
+// PNG writer and reader for the display memory: the image through Qt, the file through the C
+// library.
 #include "tools/lcdpng.h"
 
 #include <QBuffer>
@@ -6,6 +7,7 @@
 #include <QImage>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "shell/engine/lcdcolours.h"
 
@@ -36,6 +38,20 @@ bool WriteFile(const char* path, const QByteArray& bytes) {
     return written && closed;
 }
 
+QByteArray ReadFile(const char* path, bool& read) {
+    QByteArray bytes;
+    std::FILE* file = std::fopen(path, "rb");
+    read = file != nullptr;
+    if (!file) return bytes;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.append(chunk, static_cast<qsizetype>(got));
+    read = !std::ferror(file);
+    std::fclose(file);
+    return bytes;
+}
+
 }  // namespace
 
 bool WriteLcdPng(const char* path, int scale, const uint8_t (&buffer)[LCD_BYTES]) {
@@ -46,4 +62,35 @@ bool WriteLcdPng(const char* path, int scale, const uint8_t (&buffer)[LCD_BYTES]
         return false;
     device.close();
     return WriteFile(path, png);
+}
+
+bool ReadLcdPng(const char* path, int scale, uint8_t (&buffer)[LCD_BYTES], std::string& why) {
+    bool read = false;
+    const QByteArray bytes = ReadFile(path, read);
+    QImage image;
+    if (!read || !image.loadFromData(bytes, "PNG")) {
+        why = read ? "not a PNG picture" : "cannot be read";
+        return false;
+    }
+    if (scale < 1 || image.width() != LCD_WIDTH * scale || image.height() != LCD_HEIGHT * scale) {
+        why = std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+              " pixels, not the LCD at " + std::to_string(scale) + "x";
+        return false;
+    }
+    std::memset(buffer, 0, LCD_BYTES);
+    for (int y = 0; y < LCD_HEIGHT; ++y)
+        for (int x = 0; x < LCD_WIDTH; ++x) {
+            const QRgb colour = image.pixel(x * scale, y * scale) & 0xFFFFFFu;
+            bool whole = colour == LCD_LIT_RGB || colour == LCD_UNLIT_RGB;
+            for (int dy = 0; whole && dy < scale; ++dy)
+                for (int dx = 0; whole && dx < scale; ++dx)
+                    whole = (image.pixel(x * scale + dx, y * scale + dy) & 0xFFFFFFu) == colour;
+            if (!whole) {
+                why = "LCD pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                      ") is not wholly lit or unlit";
+                return false;
+            }
+            if (colour == LCD_LIT_RGB) buffer[(y / 8) * LCD_WIDTH + x] |= PixelMask[y % 8];
+        }
+    return true;
 }

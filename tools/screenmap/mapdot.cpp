@@ -23,11 +23,12 @@ constexpr int THUMBNAIL_SCALE = 1;
 
 constexpr const char* GRAPH_HEAD =
     "digraph screens {\n"
-    "  graph [rankdir=TB, nodesep=0.35, ranksep=0.7, fontname=\"DejaVu Sans\", fontsize=11,\n"
+    "  graph [dpi=72, rankdir=TB, nodesep=0.35, ranksep=0.7, fontname=\"DejaVu Sans\", "
+    "fontsize=13,\n"
     "         labelloc=b, label=\"Keys that stay on a screen are not drawn; every key and where "
     "it leads: docs/screen-map.txt\"];\n"
-    "  node [shape=plain, fontname=\"DejaVu Sans\", fontsize=10];\n"
-    "  edge [fontname=\"DejaVu Sans\", fontsize=9, color=\"#505050\", arrowsize=0.7];\n";
+    "  node [shape=plain, fontname=\"DejaVu Sans\", fontsize=12];\n"
+    "  edge [fontname=\"DejaVu Sans\", fontsize=11, color=\"#505050\", arrowsize=0.7];\n";
 
 // The text between double quotes or inside an HTML-like label: names and paths are plain, but a
 // temporary directory's name is not ours to trust.
@@ -62,8 +63,12 @@ void AppendNode(std::string& graph, uint8_t screen, const std::string& thumbnail
     const std::string name = ScreenIndexName(screen);
     graph += "  " + name + " [label=<";
     if (reached)
-        graph += "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\"><TR><TD BORDER=\"1\">"
-                 "<IMG SRC=\"" +
+        // A frame of fixed size, one pixel round the thumbnail, so that a long name below does
+        // not widen it; at 72 dpi a point is a pixel.
+        graph += "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"1\"><TR><TD BORDER=\"1\" "
+                 "FIXEDSIZE=\"TRUE\" WIDTH=\"" +
+                 std::to_string(LCD_WIDTH * THUMBNAIL_SCALE + 2) + "\" HEIGHT=\"" +
+                 std::to_string(LCD_HEIGHT * THUMBNAIL_SCALE + 2) + "\"><IMG SRC=\"" +
                  Escaped(ThumbnailPath(thumbnails, screen)) + "\"/></TD></TR><TR><TD>" + name +
                  "</TD></TR></TABLE>";
     else

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Takes the README's picture of the simulator: the real program on a private X server (Xvfb),
+# switched on with a click on "ON", the pulse slider keyed to 2250 pulses (45000 RPM), and the
+# window photographed once the main display shows the reading.
+# Usage: tools/screenshot.sh PATH/TO/tq5 OUT.png
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: tools/screenshot.sh PATH/TO/tq5 OUT.png" >&2
+  exit 2
+fi
+program=$1
+out=$2
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (tools/deps.sh installs it)" >&2; exit 1; }
+done
+
+ON_BUTTON=(88 352)      # "ON", in the window's client coordinates
+LAMP=(156 28)           # the lamp over the LED: red until the main loop runs, maroon without alarm
+SLIDER_HANDLE=(424 24)  # the pulse slider's handle at its start position, 1
+SLIDER_PAGES=225        # Page Up steps of 10 from 0: 2250 pulses in each 500 ms window
+TITLE='^Cirrovane Zenthar TQ-5$'
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "screenshot: Xvfb did not start; see its log:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/tq5.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name "$TITLE" | head -n1) || true
+[ -n "$window" ] || { echo "screenshot: the window did not appear; its output:" >&2; cat "$work/tq5.log" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+sleep 1  # the first paint
+
+click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
+colour_at() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
+click "${ON_BUTTON[@]}"
+for _ in $(seq 100); do [ "$(colour_at "${LAMP[@]}")" = "#800000" ] && break; sleep 0.2; done
+[ "$(colour_at "${LAMP[@]}")" = "#800000" ] || { echo "screenshot: the main loop did not start" >&2; exit 1; }
+click "${SLIDER_HANDLE[@]}"  # a click on the handle gives the slider the keyboard
+xdotool key --delay 5 Home
+xdotool key --delay 5 --repeat "$SLIDER_PAGES" Page_Up
+sleep 3  # pulse windows close every 500 ms
+
+import -window "$window" "png:$out"
+echo "screenshot: wrote $out"
