@@ -2,6 +2,7 @@
 // the same map every time; the graph joins screens by their keys; the list follows the registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "pcmain/engine/powercycle.h"
@@ -32,17 +33,11 @@ bool Leads(const ScreenMap& map, const char* from, std::string_view key, const c
     return map.transitions.contains({Index(from), KeyIndex(key), Index(to)});
 }
 
-class ScreenMapExploration : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { map = new ScreenMap(ExploreScreens()); }
-    static void TearDownTestSuite() { delete map; }
-    static ScreenMap* map;
-};
-ScreenMap* ScreenMapExploration::map = nullptr;
-
 // The same key on the same screen leads to different screens in different modes; each must have
-// been tried.
-TEST_F(ScreenMapExploration, TriesEachScreenInTheModesItBranchesOn) {
+// been tried. Every screen met is kept as it first drew itself.
+TEST(ScreenMapExploration, TriesEachScreenInTheModesItBranchesOn) {
+    const ScreenMap map = ExploreScreens();
+    EXPECT_FALSE(PowerCycleActive()) << "the exploration leaves the instrument off";
     const struct {
         const char* from;
         const char* key;
@@ -72,28 +67,28 @@ TEST_F(ScreenMapExploration, TriesEachScreenInTheModesItBranchesOn) {
         {"ScreenConfirmNewCode", "push", "ScreenIncorrectCode", "another code typed"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(Leads(*map, c.from, c.key, c.to))
+        EXPECT_TRUE(Leads(map, c.from, c.key, c.to))
             << c.from << " " << c.key << " -> " << c.to << " (" << c.mode << ")";
-    EXPECT_FALSE(Leads(*map, "ScreenDone", "push", "ScreenRpmSetup"));
-    EXPECT_FALSE(Leads(*map, "ScreenMaxRpm", "push", "ScreenDone"));  // only F1 resets
-    EXPECT_FALSE(PowerCycleActive()) << "the exploration leaves the instrument off";
-}
+    EXPECT_FALSE(Leads(map, "ScreenDone", "push", "ScreenRpmSetup"));
+    EXPECT_FALSE(Leads(map, "ScreenMaxRpm", "push", "ScreenDone"));  // only F1 resets
 
-// Every screen tried is drawn as the screen itself drew it: the main display as power-on shows it.
-TEST_F(ScreenMapExploration, KeepsEachScreensFirstPicture) {
-    ASSERT_TRUE(map->pictures.contains(Index("ScreenMain")));
-    const Picture& main = map->pictures.at(Index("ScreenMain"));
+    ASSERT_TRUE(map.pictures.contains(Index("ScreenMain")));
+    const Picture& main = map.pictures.at(Index("ScreenMain"));
     EXPECT_TRUE(std::any_of(std::begin(main.lcd), std::end(main.lcd), [](uint8_t b) { return b; }));
-    for (const Transition& t : map->transitions)
-        EXPECT_TRUE(map->pictures.contains(t.from) && map->pictures.contains(t.to))
+    for (const Transition& t : map.transitions)
+        EXPECT_TRUE(map.pictures.contains(t.from) && map.pictures.contains(t.to))
             << ScreenIndexName(t.from) << " -> " << ScreenIndexName(t.to);
 }
 
-TEST_F(ScreenMapExploration, FindsTheSameMapEveryTime) {
+// The committed list is compared with a fresh one: the exploration must not depend on anything
+// but the program.
+TEST(ScreenMapExploration, FindsTheSameMapEveryTime) {
+    const ScreenMap first = ExploreScreens();
     const ScreenMap again = ExploreScreens();
-    EXPECT_EQ(TransitionList(*map), TransitionList(again));
-    EXPECT_EQ(map->states, again.states);
-    for (const auto& [screen, picture] : map->pictures)
+    EXPECT_EQ(TransitionList(first), TransitionList(again));
+    EXPECT_EQ(first.states, again.states);
+    ASSERT_EQ(first.pictures.size(), again.pictures.size());
+    for (const auto& [screen, picture] : first.pictures)
         EXPECT_EQ(0, std::memcmp(picture.lcd, again.pictures.at(screen).lcd, LCD_BYTES))
             << ScreenIndexName(screen);
 }

@@ -17,9 +17,8 @@ namespace {
 constexpr int EXIT_UNREACHED = 1;
 constexpr int EXIT_FAILED = 2;
 
-bool WriteText(const char* path, const std::string& text) {
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
+// Writes the whole text and closes the file; false when any of it failed.
+bool WriteText(std::FILE* file, const std::string& text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     return std::fclose(file) == 0 && written;
 }
@@ -31,8 +30,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: screenmap LIST.txt [PICTURE.png]\n");
         return EXIT_FAILED;
     }
+    // Opened before the exploration, so that a list that cannot be written fails at once.
+    std::FILE* list = std::fopen(argv[1], "wb");
+    if (!list) {
+        std::fprintf(stderr, "screenmap: cannot write %s\n", argv[1]);
+        return EXIT_FAILED;
+    }
     const ScreenMap map = ExploreScreens();
-    if (!WriteText(argv[1], TransitionList(map))) {
+    if (!WriteText(list, TransitionList(map))) {
         std::fprintf(stderr, "screenmap: cannot write %s\n", argv[1]);
         return EXIT_FAILED;
     }
