@@ -41,7 +41,10 @@ QT_QPA_PLATFORM=xcb "$program" >"$work/tq5.log" 2>&1 &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --name "$TITLE" | head -n1) || true
 [ -n "$window" ] || { echo "screenshot: the window did not appear; its output:" >&2; cat "$work/tq5.log" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+geometry=$(xdotool getwindowgeometry --shell "$window")
+X=$(sed -n 's/^X=\([0-9]*\)$/\1/p' <<<"$geometry")
+Y=$(sed -n 's/^Y=\([0-9]*\)$/\1/p' <<<"$geometry")
+[ -n "$X" ] && [ -n "$Y" ] || { echo "screenshot: cannot tell where the window is" >&2; exit 1; }
 sleep 1  # the first paint
 
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
