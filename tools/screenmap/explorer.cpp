@@ -3,6 +3,7 @@
 #include "tools/screenmap/explorer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <iterator>
 
@@ -82,6 +83,10 @@ public:
     void HideLcdImage() override {}
     void ShowLcdImage() override {}
     void PresentLcd() override {}
+    // The splash's pacing passes on a clock of its own, with no timer ticking: power-on leads
+    // to the same instrument whatever the splash took.
+    std::chrono::nanoseconds MonotonicNow() override { return now; }
+    void WaitForEvents(std::chrono::nanoseconds deadline) override { now = std::max(now, deadline); }
     void MainLoopStarting() override { looping = true; }
     void PumpMessages() override {
         if (looping) AfterCycle();
@@ -98,6 +103,7 @@ private:
     }
 
     uint32_t slider = STARTS[0].slider;
+    std::chrono::nanoseconds now{0};
     bool looping = false;
     bool begun = false;
     InstrumentState powerOn{};  // the state after the first cycle of the main loop
