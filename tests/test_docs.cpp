@@ -114,9 +114,9 @@ TEST(Docs, EveryScreenIsInTheGalleryAndTheMap) {
     }
 }
 
-// A gallery with one good script, one that ends elsewhere and one named after no screen: the
-// good one gets its picture and its row, the others are named, and so is every screen without a
-// script.
+// A gallery with one good script, one that ends elsewhere, one named after no screen and one that
+// sets fields instead of pressing keys: the good one gets its picture and its row, the others are
+// named, and so is every screen without a script.
 TEST(GalleryTool, NamesEveryScreenWithoutItsPicture) {
     ScriptDir dir;
     fs::create_directories(dir.path / "docs" / "gallery");
@@ -125,6 +125,8 @@ TEST(GalleryTool, NamesEveryScreenWithoutItsPicture) {
            "key push\ncycle\nkey cw\ncycle   # FLIGHT LOG\nkey cw\ncycle\nslider 10\nwait 1s\n";
     std::ofstream(dir.path / "docs" / "gallery" / "ScreenMaxRpm.tq5") << "on\n";
     std::ofstream(dir.path / "docs" / "gallery" / "Nonsense.tq5") << "on\n";
+    std::ofstream(dir.path / "docs" / "gallery" / "ScreenContrast.tq5")
+        << "# Poked, not pressed.\non\nset Contrast 10\nset CurrentScreen ScreenContrast\n";
     const ScriptRun run = dir.RunOther(TQ5_GALLERY_PATH, {"docs", "out"}, "");
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos,
@@ -132,9 +134,13 @@ TEST(GalleryTool, NamesEveryScreenWithoutItsPicture) {
         << run.err;
     EXPECT_NE(std::string::npos, run.err.find("Nonsense.tq5: its name is not a screen's name"))
         << run.err;
+    EXPECT_NE(std::string::npos,
+              run.err.find("ScreenContrast.tq5: line 3 sets a field; a picture is reached by keys"))
+        << run.err;
     for (const ScreenEntry& entry : AllScreens()) {
         const std::string name = entry.name;
-        const bool missing = name != "ScreenMainMenu" && name != "ScreenMaxRpm";
+        const bool missing =
+            name != "ScreenMainMenu" && name != "ScreenMaxRpm" && name != "ScreenContrast";
         EXPECT_EQ(missing, run.err.find(name + " has no script") != std::string::npos) << run.err;
     }
 

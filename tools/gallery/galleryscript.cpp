@@ -28,6 +28,15 @@ bool PlainName(const std::string& name) {
     return !name.empty();
 }
 
+// `set` puts the instrument into a state directly, which may be one that no key sequence
+// reaches: a gallery picture must show the instrument as it can be.
+bool SetsAField(const std::string& line) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string command;
+    words >> command;
+    return command == "set";
+}
+
 // One line's step of the route, or nothing for lines that only look or check (cycle, expect,
 // print, lcd, shot) and for the first power-on, which every script starts with; then the line's
 // comment as a note.
@@ -67,8 +76,13 @@ bool ParseGalleryScript(const std::string& name, const std::string& text, Galler
     std::istringstream in(text);
     bool opening = true, inKeys = false, poweredOn = false;
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 1; std::getline(in, line); ++number) {
         const std::string trimmed = Trimmed(line);
+        if (SetsAField(trimmed)) {
+            why = "line " + std::to_string(number) +
+                  " sets a field; a picture is reached by keys, as a user reaches it";
+            return false;
+        }
         if (opening && !trimmed.empty() && trimmed[0] == '#') {
             std::string comment = Trimmed(trimmed.substr(1));
             if (comment.starts_with(KEYS_MARK)) {

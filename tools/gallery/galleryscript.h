@@ -21,6 +21,7 @@ struct GalleryScript {
 };
 
 // Reads the script named `name` (its file's name without .tq5); false, with the reason in `why`,
-// when the name is not a screen's name with an optional "-variant" of letters and digits.
+// when the name is not a screen's name with an optional "-variant" of letters and digits, or
+// when the script sets a field instead of pressing keys.
 bool ParseGalleryScript(const std::string& name, const std::string& text, GalleryScript& script,
                         std::string& why);

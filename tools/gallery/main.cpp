@@ -5,8 +5,8 @@
 // OUT/screens.md; OUT may be DOCS itself. NAME is a screen's name, or SCREEN-variant for a second
 // picture of it.
 // Exit status: 0 when every screen of the registry has its picture, 1 when a screen has no script
-// or a script is misnamed or does not end on its screen (named on standard error), 2 for bad
-// usage or a file that cannot be read or written.
+// or a script is misnamed, sets a field or does not end on its screen (named on standard error),
+// 2 for bad usage or a file that cannot be read or written.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
