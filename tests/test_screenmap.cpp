@@ -123,6 +123,14 @@ TEST(ScreenMapPicture, QuotesTheThumbnailDirectory) {
         << graph;
 }
 
+// The screens the small map never reached are named, all of them and only them.
+TEST(ScreenMapList, NamesEveryScreenNotReached) {
+    std::vector<std::string> expected;
+    for (const ScreenEntry& entry : AllScreens())
+        if (entry.screen != ScreenMain && entry.screen != ScreenMaxRpm) expected.push_back(entry.name);
+    EXPECT_EQ(expected, UnreachedScreens(SmallMap()));
+}
+
 TEST(ScreenMapList, OneLinePerScreenAndKeyInTheRegistrysOrder) {
     const std::string list = TransitionList(SmallMap());
     const std::size_t body = list.find("\nScreenMain ");

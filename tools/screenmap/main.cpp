@@ -10,7 +10,6 @@
 #include "tools/screenmap/explorer.h"
 #include "tools/screenmap/mapdot.h"
 #include "tools/screenmap/maptext.h"
-#include "ui/screens.h"
 
 namespace {
 
@@ -51,12 +50,8 @@ int main(int argc, char** argv) {
     std::printf("screenmap: %zu transitions among %zu screens, from %llu states\n",
                 map.transitions.size(), map.pictures.size(),
                 static_cast<unsigned long long>(map.states));
-    int status = 0;
-    const auto screens = AllScreens();
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        if (map.pictures.contains(static_cast<uint8_t>(i))) continue;
-        std::fprintf(stderr, "screenmap: %s was not reached from power-on\n", screens[i].name);
-        status = EXIT_UNREACHED;
-    }
-    return status;
+    const std::vector<std::string> unreached = UnreachedScreens(map);
+    for (const std::string& name : unreached)
+        std::fprintf(stderr, "screenmap: %s was not reached from power-on\n", name.c_str());
+    return unreached.empty() ? 0 : EXIT_UNREACHED;
 }

@@ -32,3 +32,11 @@ std::string TransitionList(const ScreenMap& map) {
     }
     return text;
 }
+
+std::vector<std::string> UnreachedScreens(const ScreenMap& map) {
+    std::vector<std::string> names;
+    const auto screens = AllScreens();
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        if (!map.pictures.contains(static_cast<uint8_t>(i))) names.emplace_back(screens[i].name);
+    return names;
+}
