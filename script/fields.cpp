@@ -12,6 +12,7 @@
 #include "script/hookcounts.h"
 #include "script/numbers.h"
 #include "script/printable.h"
+#include "ui/editors.h"
 #include "ui/screens.h"
 
 namespace {
@@ -52,6 +53,10 @@ constexpr Range flag = Span(0, 1);
 constexpr Range Setting(uint32_t low, uint32_t high) {
     return {Values::span, low, high, Zero::untilWritten};
 }
+// A setting within the ends its editor keeps it to.
+constexpr Range Setting(StepRange ends) {
+    return Setting(static_cast<uint32_t>(ends.low), static_cast<uint32_t>(ends.high));
+}
 constexpr Range cursorLines{Values::cursorLines, 0, 0, Zero::outOfRange};
 constexpr Range screenOnceRunning{Values::screen, 0, 0, Zero::untilWritten};
 constexpr Range screenOrNone{Values::screen, 0, 0, Zero::allowed};
@@ -77,17 +82,17 @@ static_assert(sizeof(InstrumentState) == 192, "every field of the state record n
 
 constexpr Field FIELDS[] = {
     {"HourFractionDecimal", &S::HourFractionDecimal, flag},
-    {"HobbsRpm", &S::HobbsRpm, Setting(1000, 99500)},
+    {"HobbsRpm", &S::HobbsRpm, Setting(rangeRpmThreshold)},
     {"FlightAutoDetect", &S::FlightAutoDetect, flag},
-    {"TakeoffRpm", &S::TakeoffRpm, Setting(1000, 99500)},
+    {"TakeoffRpm", &S::TakeoffRpm, Setting(rangeRpmThreshold)},
     {"DisplayPercent", &S::DisplayPercent, flag},
-    {"ScaleRpm", &S::ScaleRpm, Setting(1000, RPM_MAX)},
-    {"AlarmRpm", &S::AlarmRpm, Setting(1000, RPM_MAX)},
+    {"ScaleRpm", &S::ScaleRpm, Setting(rangeRpmSetup)},
+    {"AlarmRpm", &S::AlarmRpm, Setting(rangeRpmSetup)},
     {"AlarmEnabled", &S::AlarmEnabled, flag},
-    {"PulsesPerRev100", &S::PulsesPerRev100, Setting(1, 50000)},
+    {"PulsesPerRev100", &S::PulsesPerRev100, Setting(rangePulsesPerRev)},
     {"PeriodMode", &S::PeriodMode, flag},
-    {"FullScaleRpm", &S::FullScaleRpm, Setting(1000, RPM_MAX)},
-    {"Contrast", &S::Contrast, Span(0, 57)},
+    {"FullScaleRpm", &S::FullScaleRpm, Setting(rangeRpmSetup)},
+    {"Contrast", &S::Contrast, Span(0, CONTRAST_MAX)},
     {"Backlight", &S::Backlight, flag},
     {"PulseCount", &S::PulseCount, Span(0, SLIDER_MAX)},
     {"LastWindowPulses", &S::LastWindowPulses, Span(0, SLIDER_MAX)},
@@ -122,7 +127,7 @@ constexpr Field FIELDS[] = {
     {"ReturnScreen", &S::ReturnScreen, screenOrNone},
     {"Cursor", &S::Cursor, cursorLines},
     {"Editing", &S::Editing, flag},
-    {"EditDigits", &S::EditDigits, Span(0, 9)},
+    {"EditDigits", &S::EditDigits, Span(0, DIGIT_MAX)},
     {"NewCode", &S::NewCode, Span(0, 9999)},
     {"PowerOffRequested", &S::PowerOffRequested, flag},
     {"Lamp", WindowValue::lamp, windowOnly},
