@@ -2,6 +2,10 @@
 #include "script/hookcounts.h"
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include "script/helptext.h"
 
 namespace {
 
@@ -34,16 +38,7 @@ bool HookNamed(std::string_view name, Hook& hook) {
 }
 
 void PrintHookNames(std::FILE* out) {
-    constexpr std::size_t LINE_WIDTH = 80;
-    std::size_t column = 0;
-    for (std::size_t i = 0; i < HOOK_COUNT; ++i) {
-        const std::string_view name = HookName(static_cast<Hook>(i));
-        if (column > 0 && column + 2 + name.size() > LINE_WIDTH) {
-            std::fputc('\n', out);
-            column = 0;
-        }
-        column += static_cast<std::size_t>(
-            std::fprintf(out, "  %.*s", static_cast<int>(name.size()), name.data()));
-    }
-    std::fputc('\n', out);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < HOOK_COUNT; ++i) names.emplace_back(HookName(static_cast<Hook>(i)));
+    PrintItems(out, names);
 }
