@@ -11,7 +11,10 @@
 #include <deque>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string_view>
+
+#include "script/keynames.h"
 
 namespace {
 
@@ -45,8 +48,9 @@ constexpr Weight WEIGHTS[] = {
 };
 constexpr uint32_t LEANS[] = {0, 1, 2, 4};
 
-constexpr std::string_view KEYS[] = {"push", "cw", "ccw", "f1", "f2"};
-constexpr std::string_view TURNS[] = {"cw", "ccw", "f1", "f2"};
+// The keys by their script words: the knob's push, then the four that turn or step a value.
+static_assert(KEY_NAMES[0].code == keyPush);
+constexpr std::span<const NamedKey> TURNS = std::span(KEY_NAMES).subspan<1>();
 constexpr uint64_t LONGEST_RUN = 30;
 constexpr uint64_t LIST_LINES = 7;  // the longest list: RPM SETUP, DONE and six settings
 constexpr int CODE_DIGITS = 4;
@@ -75,7 +79,7 @@ public:
         case Kind::key:
             return "key " + std::string(PickKey());
         case Kind::keyRun: {
-            const std::string_view key = TURNS[Below(std::size(TURNS))];
+            const std::string_view key = TURNS[Below(TURNS.size())].name;
             for (uint64_t n = 2 + Below(LONGEST_RUN - 1); n > 0; --n) Press(key);
             return Next();
         }
@@ -169,16 +173,16 @@ private:
         uint64_t total = 0;
         for (uint32_t lean : keyLean) total += lean;
         uint64_t roll = Below(total);
-        for (std::size_t i = 0; i < std::size(KEYS); ++i) {
-            if (roll < keyLean[i]) return KEYS[i];
+        for (std::size_t i = 0; i < std::size(KEY_NAMES); ++i) {
+            if (roll < keyLean[i]) return KEY_NAMES[i].name;
             roll -= keyLean[i];
         }
-        return KEYS[0];
+        return KEY_NAMES[0].name;
     }
 
     std::mt19937_64 random;
     uint32_t kindLean[std::size(WEIGHTS)];
-    uint32_t keyLean[std::size(KEYS)];
+    uint32_t keyLean[std::size(KEY_NAMES)];
     std::deque<std::string> pending;  // the rest of a run of keys or a code
     uint64_t ownCode;
     uint64_t lastCode = 0;
