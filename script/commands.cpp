@@ -27,15 +27,10 @@ constexpr uint64_t MAX_CYCLES = 10'000'000;
 constexpr uint64_t DEFAULT_SCALE = 2;
 constexpr uint64_t MAX_SCALE = 16;
 
-// "slider position '20001' is out of range (0 to 20000)", or "... is not a number".
 Outcome BadNumber(Session& s, NumberStatus status, std::string_view what, std::string_view word,
                   uint64_t min, uint64_t max) {
-    std::string text = std::string(what) + " " + Quoted(word);
-    if (status == NumberStatus::notNumber)
-        text += " is not a number";
-    else
-        text += " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
-    return s.Fail(EXIT_BAD_INPUT, text);
+    const std::string range = std::to_string(min) + " to " + std::to_string(max);
+    return s.Fail(EXIT_BAD_INPUT, NumberError(status, what, word, range));
 }
 
 // Each command checks all its arguments before it touches the instrument: a bad line changes

@@ -259,17 +259,11 @@ NumberStatus ParseValue(const Range& range, std::string_view text, uint32_t& val
     return InRange(range, value, true) ? NumberStatus::ok : NumberStatus::outOfRange;
 }
 
-std::string BadValue(NumberStatus status, std::string_view what, std::string_view word,
-                     const Range& range) {
-    return std::string(what) + " " + Quoted(word) +
-           (status == NumberStatus::notNumber ? " is not a number"
-                                              : " is out of range (" + RangeText(range) + ")");
-}
-
 template <class T> std::string SetMember(const Field& field, std::string_view text, T& member) {
     uint32_t value = 0;
     const NumberStatus status = ParseValue(field.range, text, value);
-    if (status != NumberStatus::ok) return BadValue(status, field.name, text, field.range);
+    if (status != NumberStatus::ok)
+        return NumberError(status, field.name, text, RangeText(field.range));
     member = static_cast<T>(value);
     return {};
 }
@@ -285,7 +279,8 @@ std::string SetList(const Field& field, std::string_view text, uint8_t (&member)
             uint32_t value = 0;
             const NumberStatus status = ParseValue(field.range, word, value);
             if (status != NumberStatus::ok)
-                return BadValue(status, std::string(field.name) + " value", word, field.range);
+                return NumberError(status, std::string(field.name) + " value", word,
+                                   RangeText(field.range));
             values[count] = static_cast<uint8_t>(value);
         }
         if (comma == std::string_view::npos) break;

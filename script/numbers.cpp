@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "script/printable.h"
+
 namespace {
 
 constexpr bool IsDigit(char c) {
@@ -37,6 +39,13 @@ NumberStatus ParseNumber(std::string_view word, uint64_t min, uint64_t max, uint
         if (value > max) return NumberStatus::outOfRange;
     }
     return value < min ? NumberStatus::outOfRange : NumberStatus::ok;
+}
+
+std::string NumberError(NumberStatus status, std::string_view what, std::string_view word,
+                        std::string_view range) {
+    const std::string text = std::string(what) + " " + Quoted(word);
+    if (status == NumberStatus::notNumber) return text + " is not a number";
+    return text + " is out of range (" + std::string(range) + ")";
 }
 
 Duration ParseDuration(std::string_view word) {

@@ -1,12 +1,17 @@
 // Numbers and durations as a script writes them: plain decimal digits, bounded.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class NumberStatus : uint8_t { ok, notNumber, outOfRange };
 
 // A whole decimal number min ... max (digits only: no sign, no spaces); max is at most 10^18.
 NumberStatus ParseNumber(std::string_view word, uint64_t min, uint64_t max, uint64_t& value);
+// Why WORD was refused: "slider position '20001' is out of range (0 to 20000)", where `range` is
+// "0 to 20000", or "... is not a number".
+std::string NumberError(NumberStatus status, std::string_view what, std::string_view word,
+                        std::string_view range);
 
 // The longest wait a script may ask for.
 constexpr uint64_t MAX_WAIT_HOURS = 1000;
