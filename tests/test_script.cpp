@@ -58,13 +58,7 @@ struct PrintCase {
 };
 
 template <std::size_t N> void ExpectPrinted(const PrintCase (&cases)[N]) {
-    for (const PrintCase& c : cases) {
-        ScriptDir dir;
-        const ScriptRun run = dir.Run(c.script);
-        EXPECT_EQ(0, run.status) << c.script;
-        EXPECT_EQ(c.printed, run.out) << c.script;
-        EXPECT_EQ("", run.err) << c.script;
-    }
+    for (const PrintCase& c : cases) ExpectScriptGives({c.script, 0, c.printed, ""});
 }
 
 TEST(ScriptProgram, HelpListsEveryCommandAndName) {
@@ -99,41 +93,9 @@ TEST(ScriptProgram, HelpListsEveryCommandAndName) {
         EXPECT_NE(std::string::npos, run.out.find(HookName(static_cast<Hook>(hook))));
 }
 
-TEST(ScriptProgram, ReadsTheScriptFromAFileOrStandardInput) {
-    struct Case {
-        std::vector<std::string> args;
-        int status;
-        std::string out;
-        std::string err;
-    };
-    const Case cases[] = {
-        {{}, 0, "Power=off\n", ""},
-        {{"-"}, 0, "Power=off\n", ""},
-        {{"missing.tq5"},
-         2,
-         "",
-         "tq5-script: cannot open missing.tq5: No such file or directory\n"},
-        {{"a.tq5", "b.tq5"},
-         2,
-         "",
-         "tq5-script: one SCRIPT at most, not also 'b.tq5'\nusage: tq5-script [-h|--help] "
-         "[--version] [--] [SCRIPT]   (tq5-script --help lists the commands)\n"},
-    };
-    for (const auto& c : cases) {
-        ScriptDir dir;
-        const ScriptRun run = dir.RunProgram(c.args, "print Power\n");
-        EXPECT_EQ(c.status, run.status) << c.err;
-        EXPECT_EQ(c.out, run.out);
-        EXPECT_EQ(c.err, run.err);
-    }
-}
-
 TEST(ScriptProgram, CommentsBlankLinesAndSpacingAreIgnored) {
-    ScriptDir dir;
-    const ScriptRun run = dir.Run("# a comment\n\n   \t\nprint   Power\t Lamp   # why\r\n#on\n");
-    EXPECT_EQ(0, run.status);
-    EXPECT_EQ("Power=off\nLamp=red\n", run.out);
-    EXPECT_EQ("", run.err);
+    ExpectScriptGives({"# a comment\n\n   \t\nprint   Power\t Lamp   # why\r\n#on\n", 0,
+                       "Power=off\nLamp=red\n", ""});
 }
 
 // Every field of the state record by its own name, and the window's values, at program start.
@@ -192,11 +154,7 @@ TEST(ScriptProgram, PrintsEveryNameAsItStandsAtProgramStart) {
         {"Label13", "0"},
         {"Power", "off"},
     };
-    ScriptDir dir;
-    const ScriptRun run = dir.Run(PrintLine(fields));
-    EXPECT_EQ(0, run.status);
-    EXPECT_EQ(Printed(fields), run.out);
-    EXPECT_EQ("", run.err);
+    ExpectScriptGives({PrintLine(fields), 0, Printed(fields), ""});
 }
 
 TEST(ScriptProgram, OnLoadsTheFactorySettingsAndStartsTheMainDisplay) {
@@ -219,11 +177,7 @@ TEST(ScriptProgram, OnLoadsTheFactorySettingsAndStartsTheMainDisplay) {
         {"Label13", "3"},
         {"Power", "on"},
     };
-    ScriptDir dir;
-    const ScriptRun run = dir.Run("slider 3\non\n" + PrintLine(fields));
-    EXPECT_EQ(0, run.status);
-    EXPECT_EQ(Printed(fields), run.out);
-    EXPECT_EQ("", run.err);
+    ExpectScriptGives({"slider 3\non\n" + PrintLine(fields), 0, Printed(fields), ""});
 }
 
 // Each case is a script and what it prints: the 100 ms steps, Timer2 on every fifth step counted
@@ -320,21 +274,12 @@ TEST(ScriptProgram, CycleRunsTheMainLoopWithoutTimePassing) {
 }
 
 TEST(ScriptProgram, OffEndsTheLoopBeforeAnotherCycle) {
-    ScriptDir dir;
-    const ScriptRun run = dir.Run("on\nkey cw\noff\nprint Power PendingKey\ncycle\nprint Power\n");
-    EXPECT_EQ(2, run.status);
-    EXPECT_EQ("Power=off\nPendingKey=2\n", run.out);
-    EXPECT_EQ("line 5: cycle while the instrument is off\n", run.err);
+    ExpectScriptGives({"on\nkey cw\noff\nprint Power PendingKey\ncycle\nprint Power\n", 2,
+                       "Power=off\nPendingKey=2\n", "line 5: cycle while the instrument is off\n"});
 }
 
 TEST(ScriptProgram, TheScriptMayEndOrFailWhileTheInstrumentIsOn) {
-    struct Case {
-        const char* script;
-        int status;
-        const char* out;
-        const char* err;
-    };
-    const Case cases[] = {
+    const ScriptCase cases[] = {
         {"on\nwait 1s\nprint Power", 0, "Power=on\n", ""},
         {"on\non\non", 0, "", ""},
         {"on\nexpect Power off\nprint Power", 1, "", "line 2: expected Power=off, got on\n"},
@@ -342,26 +287,15 @@ TEST(ScriptProgram, TheScriptMayEndOrFailWhileTheInstrumentIsOn) {
          "line 3: duration '150ms' is not a multiple of 100 ms\n"},
         {"on\noff\non\nbogus", 2, "", "line 4: unknown command 'bogus'\n"},
     };
-    for (const auto& c : cases) {
-        ScriptDir dir;
-        const ScriptRun run = dir.Run(c.script);
-        EXPECT_EQ(c.status, run.status) << c.script;
-        EXPECT_EQ(c.out, run.out) << c.script;
-        EXPECT_EQ(c.err, run.err) << c.script;
-    }
+    for (const ScriptCase& c : cases) ExpectScriptGives(c);
 }
 
 TEST(ScriptProgram, ExpectComparesThePrintedText) {
-    ScriptDir dir;
-    const ScriptRun pass = dir.Run("on\nexpect CurrentScreen ScreenMain\nexpect Lamp red\n"
-                                   "expect EditDigits 0,0,0,0,0,0\nexpect Label13 1\n");
-    EXPECT_EQ(0, pass.status);
-    EXPECT_EQ("", pass.out);
-    EXPECT_EQ("", pass.err);
-    const ScriptRun fail = dir.Run("expect EditDigits 0,0,0,0,0\nprint Power\n");
-    EXPECT_EQ(1, fail.status);
-    EXPECT_EQ("", fail.out);
-    EXPECT_EQ("line 1: expected EditDigits=0,0,0,0,0, got 0,0,0,0,0,0\n", fail.err);
+    ExpectScriptPrints("on\nexpect CurrentScreen ScreenMain\nexpect Lamp red\n"
+                       "expect EditDigits 0,0,0,0,0,0\nexpect Label13 1",
+                       "");
+    ExpectScriptEndsWith("expect EditDigits 0,0,0,0,0", 1,
+                         "line 1: expected EditDigits=0,0,0,0,0, got 0,0,0,0,0,0");
 }
 
 // The picture the engine itself presents: the same power cycle run in-process behind a fake

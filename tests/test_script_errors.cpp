@@ -96,11 +96,8 @@ TEST(ScriptBadInput, TheLongestGoodLineAndTheBoundsThemselvesAreAccepted) {
 }
 
 TEST(ScriptBadInput, AFailedExpectEndsTheScriptWithStatus1) {
-    ScriptDir dir;
-    const ScriptRun run = dir.Run("expect Power off\nexpect Lamp maroon\nprint Power\n");
-    EXPECT_EQ(1, run.status);
-    EXPECT_EQ("line 2: expected Lamp=maroon, got red\n", run.err);
-    EXPECT_EQ("", run.out);
+    ExpectScriptEndsWith("expect Power off\nexpect Lamp maroon", 1,
+                         "line 2: expected Lamp=maroon, got red");
 }
 
 TEST(ScriptBadInput, AScriptThatIsNotTextEndsWithStatus2) {

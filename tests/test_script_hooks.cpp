@@ -14,7 +14,7 @@ constexpr int HOOKS = static_cast<int>(Hook::AlarmOutputOff) + 1;
 std::string PrintEveryHook() {
     std::string line = "print";
     for (int h = 0; h < HOOKS; ++h) line += std::string(" ") + HookName(static_cast<Hook>(h));
-    return line + "\n";
+    return line;
 }
 
 std::string Printed(const std::array<int, HOOKS>& counts) {
@@ -69,22 +69,14 @@ const HookCase HOOK_CASES[] = {
 };
 
 TEST(ScriptHooks, EveryHookIsCountedFromProgramStart) {
-    for (const HookCase& c : HOOK_CASES) {
-        ScriptDir dir;
-        const ScriptRun run = dir.Run(std::string(c.script) + "\n" + PrintEveryHook());
-        EXPECT_EQ(0, run.status) << c.script << run.err;
-        EXPECT_EQ(Printed(c.counts), run.out) << c.script;
-    }
+    for (const HookCase& c : HOOK_CASES)
+        ExpectScriptPrints(std::string(c.script) + "\n" + PrintEveryHook(), Printed(c.counts));
 }
 
 TEST(ScriptHooks, ExpectComparesAHookCount) {
-    ScriptDir dir;
-    const ScriptRun pass = dir.Run("on\nexpect StoreMaxRpm 2\nexpect StoreHobbs 0\n");
-    EXPECT_EQ(0, pass.status) << pass.err;
-    const ScriptRun fail = dir.Run("on\nexpect StoreSettings 3\nprint Power\n");
-    EXPECT_EQ(1, fail.status);
-    EXPECT_EQ("line 2: expected StoreSettings=3, got 1\n", fail.err);
-    EXPECT_EQ("", fail.out);
+    ExpectScriptPrints("on\nexpect StoreMaxRpm 2\nexpect StoreHobbs 0", "");
+    ExpectScriptEndsWith("on\nexpect StoreSettings 3", 1,
+                         "line 2: expected StoreSettings=3, got 1");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // directory, the terminal, quoted file names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,13 +14,6 @@ namespace {
 
 const std::string USAGE_HINT = "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]   "
                                "(tq5-script --help lists the commands)\n";
-
-struct ScriptCase {
-    std::string script;
-    int status;
-    std::string out;
-    std::string err;
-};
 
 const ScriptCase SCRIPT_CASES[] = {
     // A byte-order mark starts the first line only.
@@ -62,13 +56,7 @@ const ScriptCase SCRIPT_CASES[] = {
 };
 
 TEST(ScriptInput, ScriptsAsPeopleWriteThem) {
-    for (const ScriptCase& c : SCRIPT_CASES) {
-        ScriptDir dir;
-        const ScriptRun run = dir.Run(c.script);
-        EXPECT_EQ(c.status, run.status) << Printable(c.script);
-        EXPECT_EQ(c.out, run.out) << Printable(c.script);
-        EXPECT_EQ(c.err, run.err) << Printable(c.script);
-    }
+    for (const ScriptCase& c : SCRIPT_CASES) ExpectScriptGives(c);
 }
 
 // A quoted name may hold spaces and '#'; the picture lands exactly there, at its scale.
@@ -89,11 +77,13 @@ TEST(ScriptInput, ShotTakesAQuotedNameWithSpaces) {
 struct ArgsCase {
     std::vector<std::string> args;
     int status;
-    std::string out;  // its start, for the help
+    std::string out;  // all it prints; for the help, its start
     std::string err;
 };
 
+// The script comes from a file, or from standard input without SCRIPT or with -.
 const ArgsCase ARGS_CASES[] = {
+    {{}, 0, "Power=off\n", ""},
     {{"-h"}, 0, "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]\nRuns the TQ-5", ""},
     {{"--help"}, 0, "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]\nRuns the TQ-5", ""},
     {{"test.tq5", "--help"}, 0, "usage: tq5-script", ""},
@@ -108,6 +98,7 @@ const ArgsCase ARGS_CASES[] = {
     {{"--", "-"}, 0, "Power=off\n", ""},
     {{"."}, 2, "", "tq5-script: . is a directory, not a script\n"},
     {{"sub"}, 2, "", "tq5-script: sub is a directory, not a script\n"},
+    {{"missing.tq5"}, 2, "", "tq5-script: cannot open missing.tq5: No such file or directory\n"},
     {{"no\xC2\xA0such.tq5"},
      2,
      "",
@@ -121,12 +112,14 @@ TEST(ScriptInput, OptionsAndTheScriptArgument) {
         std::ofstream(dir.path / "test.tq5") << "print Power\n";
         std::ofstream(dir.path / "-dash.tq5") << "on\nprint Power\n";
         const ScriptRun run = dir.RunProgram(c.args, "print Power\n");
-        const std::string args = Printable(c.args[0]);
+        const std::string args = c.args.empty() ? "(none)" : Printable(c.args[0]);
+        const bool help = std::ranges::any_of(
+            c.args, [](const std::string& arg) { return arg == "-h" || arg == "--help"; });
         EXPECT_EQ(c.status, run.status) << args;
-        if (c.out.empty())
-            EXPECT_EQ("", run.out) << args;
-        else
+        if (help)
             EXPECT_EQ(0u, run.out.rfind(c.out, 0)) << args << "\n" << run.out;
+        else
+            EXPECT_EQ(c.out, run.out) << args;
         EXPECT_EQ(c.err, run.err) << args;
     }
 }

@@ -132,20 +132,31 @@ private:
     }
 };
 
-// A script that runs to its end and prints exactly `printed`.
-inline void ExpectScriptPrints(const std::string& script, const std::string& printed) {
+// A script and all that running it gives: its exit status, standard output and standard error.
+struct ScriptCase {
+    std::string script;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the script as it is, in a fresh directory, and compares all three.
+inline void ExpectScriptGives(const ScriptCase& c) {
     ScriptDir dir;
-    const ScriptRun run = dir.Run(script + "\n");
-    EXPECT_EQ(0, run.status) << script << "\n" << run.err;
-    EXPECT_EQ(printed, run.out) << script;
+    const ScriptRun run = dir.Run(c.script);
+    const std::string shown = ::testing::PrintToString(c.script);
+    EXPECT_EQ(c.status, run.status) << shown;
+    EXPECT_EQ(c.out, run.out) << shown;
+    EXPECT_EQ(c.err, run.err) << shown;
+}
+
+// A script that runs to its end, prints exactly `printed` and has nothing to say on stderr.
+inline void ExpectScriptPrints(const std::string& script, const std::string& printed) {
+    ExpectScriptGives({script + "\n", 0, printed, ""});
 }
 
 // A script whose last line ends it with `status` and the one line `err` on standard error; a
 // `print` after it shows that nothing more runs.
 inline void ExpectScriptEndsWith(const std::string& script, int status, const std::string& err) {
-    ScriptDir dir;
-    const ScriptRun run = dir.Run(script + "\nprint Power\n");
-    EXPECT_EQ(status, run.status) << script;
-    EXPECT_EQ(err + "\n", run.err) << script;
-    EXPECT_EQ("", run.out) << script;
+    ExpectScriptGives({script + "\nprint Power\n", status, "", err + "\n"});
 }
