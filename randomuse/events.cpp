@@ -21,7 +21,6 @@ namespace {
 enum class Kind : uint8_t {
     key,
     keyRun,
-    select,
     code,
     cycle,
     shortWait,
@@ -52,7 +51,6 @@ constexpr uint32_t LEANS[] = {0, 1, 2, 4};
 static_assert(KEY_NAMES[0].code == keyPush);
 constexpr std::span<const NamedKey> TURNS = std::span(KEY_NAMES).subspan<1>();
 constexpr uint64_t LONGEST_RUN = 30;
-constexpr uint64_t LIST_LINES = 7;  // the longest list: RPM SETUP, DONE and six settings
 constexpr int CODE_DIGITS = 4;
 
 // Slider positions at the factory thresholds (6.00 pulses per revolution: 500 is 10000 RPM for
@@ -83,9 +81,6 @@ public:
             for (uint64_t n = 2 + Below(LONGEST_RUN - 1); n > 0; --n) Press(key);
             return Next();
         }
-        case Kind::select:
-            SelectLine(Below(LIST_LINES));
-            return Next();
         case Kind::code:
             TypeCodes();
             return Next();
@@ -117,13 +112,6 @@ private:
     void Press(std::string_view key) {
         pending.push_back("key " + std::string(key));
         pending.push_back("cycle");
-    }
-
-    // A line of a list chosen as a user would: up to the top, down to it, push.
-    void SelectLine(uint64_t line) {
-        for (uint64_t up = LIST_LINES; up > 0; --up) Press("f1");
-        for (; line > 0; --line) Press("f2");
-        Press("push");
     }
 
     // On a code screen the digits start at 0: each is turned up to its value, then pushed. Now
