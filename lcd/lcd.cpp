@@ -23,25 +23,8 @@ bool DrawsSomething(uint8_t mode) {
     return mode == pxClear || mode == pxSet || mode == pxToggle;
 }
 
-// One page byte changed as a pixel mode says, for all the bits of m at once.
-void Apply(uint8_t& b, uint8_t m, uint8_t mode) {
-    switch (mode) {
-    case pxClear:
-        b &= static_cast<uint8_t>(~m);
-        break;
-    case pxSet:
-        b |= m;
-        break;
-    case pxToggle:
-        b ^= m;
-        break;
-    default:
-        break;
-    }
-}
-
-// Bytes first ... last - 1 of one page, each changed by the same mask: eight at a time as one
-// 64-bit word, then the rest one by one.
+// Bytes first ... last - 1 of one page, each changed by the same mask as a pixel mode says: eight
+// at a time as one 64-bit word, then the rest one by one.
 template <typename Change>
 void ChangeBytes(uint8_t* first, uint8_t* last, uint8_t m, Change change) {
     const uint64_t eight = 0x0101010101010101u * m;
@@ -78,35 +61,30 @@ uint64_t Rows(unsigned a, unsigned b) {
     return (~uint64_t{0} >> (LCD_HEIGHT - 1 - b)) & (~uint64_t{0} << a);
 }
 
-// The 8-bit places hit by the points lo ... hi of a straight run, as one or two ranges of
-// 0 ... 255. A run of 256 points or more passes every place once per lap: for set and clear a
-// single lap says it all, for toggle only whether the laps are odd in number.
-struct Places {
-    bool everyPlace = false;  // the full laps change every place
-    unsigned start = 0;       // then the rest of the run, `count` places from `start` on
-    unsigned count = 0;
-};
-
-Places PlacesOf(int64_t lo, int64_t hi, uint8_t mode) {
+// The 8-bit places hit by the points lo ... hi of a straight run, handed to `range` as ranges
+// a ... b of 0 ... 255. A run of 256 points or more passes every place once per lap: for set and
+// clear a single lap says it all, for toggle only whether the laps are odd in number. The rest of
+// the run starts where the laps began, split in two where it wraps past 255.
+template <typename Range>
+void ForEachPlaceRange(int64_t lo, int64_t hi, uint8_t mode, Range range) {
     const int64_t points = hi - lo + 1;
     const int64_t laps = points / 256;
-    Places places;
-    places.everyPlace = laps > 0 && (mode != pxToggle || laps % 2 == 1);
-    places.start = static_cast<uint8_t>(lo);  // full laps end where they began
-    places.count = static_cast<unsigned>(points % 256);
-    return places;
+    if (laps > 0 && (mode != pxToggle || laps % 2 == 1)) range(0u, 255u);
+    const auto count = static_cast<unsigned>(points % 256);
+    if (count == 0) return;
+    const unsigned start = static_cast<uint8_t>(lo);
+    const unsigned last = start + count - 1;  // past 255 when the run wraps
+    range(start, std::min(last, 255u));
+    if (last > 255) range(0u, last - 256);
 }
 
-// The rows of a vertical run as one column word.
-uint64_t ColumnOf(const Places& places, uint8_t mode) {
-    uint64_t word = places.everyPlace ? ~uint64_t{0} : 0;
-    uint64_t rest = 0;
-    if (places.count > 0) {
-        const unsigned last = places.start + places.count - 1;  // past 255 when the run wraps
-        rest = Rows(places.start, std::min(last, 255u));
-        if (last > 255) rest |= Rows(0, last - 256);
-    }
-    return mode == pxToggle ? word ^ rest : word | rest;
+// The rows lo ... hi of an upright run as one column word.
+uint64_t ColumnOf(int64_t lo, int64_t hi, uint8_t mode) {
+    uint64_t word = 0;
+    ForEachPlaceRange(lo, hi, mode, [&](unsigned a, unsigned b) {
+        word = mode == pxToggle ? word ^ Rows(a, b) : word | Rows(a, b);
+    });
+    return word;
 }
 
 // Columns x0 ... x1 - 1 of the display (x0 <= x1 <= 114), each changed by the column word: one
@@ -131,22 +109,12 @@ void ApplyRow(uint8_t y, unsigned a, unsigned b, uint8_t mode) {
 
 void HorizontalRun(int64_t lo, int64_t hi, uint8_t y, uint8_t mode) {
     if (y >= LCD_HEIGHT) return;
-    const Places places = PlacesOf(lo, hi, mode);
-    if (places.everyPlace) ApplyRow(y, 0, 255, mode);
-    if (places.count == 0) return;
-    const unsigned last = places.start + places.count - 1;
-    ApplyRow(y, places.start, std::min(last, 255u), mode);
-    if (last > 255) ApplyRow(y, 0, last - 256, mode);
+    ForEachPlaceRange(lo, hi, mode, [&](unsigned a, unsigned b) { ApplyRow(y, a, b, mode); });
 }
 
 // One byte per page the run touches.
 void VerticalRun(uint8_t x, int64_t lo, int64_t hi, uint8_t mode) {
-    if (x >= LCD_WIDTH) return;
-    const uint64_t word = ColumnOf(PlacesOf(lo, hi, mode), mode);
-    if (word == 0) return;
-    const int last = (63 - std::countl_zero(word)) / 8;
-    for (int p = std::countr_zero(word) / 8; p <= last; ++p)
-        Apply(LcdBuffer[p * LCD_WIDTH + x], static_cast<uint8_t>(word >> (8 * p)), mode);
+    if (x < LCD_WIDTH) ApplyColumns(x, x + 1u, ColumnOf(lo, hi, mode), mode);
 }
 
 // Bresenham whose diagonal step needs a strictly positive decision, so ties stay on the major
@@ -194,7 +162,8 @@ uint8_t LcdGetPixel(uint8_t x, uint8_t y) {
 
 void LcdPutPixel(uint8_t x, uint8_t y, uint8_t mode) {
     if (Outside(x, y)) return;
-    Apply(ByteOf(x, y), PixelMask[y % 8], mode);
+    uint8_t& b = ByteOf(x, y);
+    ApplyToBytes(&b, &b + 1, PixelMask[y % 8], mode);
 }
 
 // A level or upright line never takes a diagonal step (its decision never becomes positive), so
@@ -220,6 +189,6 @@ void LcdRect(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t mode) {
 // written into every column.
 void LcdFillRect(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t mode) {
     if (!DrawsSomething(mode) || x0 >= x1) return;
-    const uint64_t word = ColumnOf(PlacesOf(std::min(y0, y1), std::max(y0, y1), mode), mode);
+    const uint64_t word = ColumnOf(std::min(y0, y1), std::max(y0, y1), mode);
     ApplyColumns(std::min<unsigned>(x0, LCD_WIDTH), std::min<unsigned>(x1, LCD_WIDTH), word, mode);
 }
