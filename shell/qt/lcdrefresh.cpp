@@ -26,12 +26,13 @@ qint64 LcdRefresh::RefreshIntervalNs() const {
     return static_cast<qint64>(1e9 / hz);
 }
 
+// The first frame is painted at once, whatever its bytes: until then the picture shows the panel.
 void LcdRefresh::Present(const uint8_t (&buffer)[LCD_BYTES]) {
-    if (given_ && std::memcmp(newest_, buffer, LCD_BYTES) == 0) return;
+    const bool first = !painted_.isValid();
+    if (!first && std::memcmp(newest_, buffer, LCD_BYTES) == 0) return;
     std::memcpy(newest_, buffer, LCD_BYTES);
-    given_ = true;
     if (due_.isActive()) return;  // the waiting repaint will show this frame
-    const qint64 waitNs = painted_.isValid() ? RefreshIntervalNs() - painted_.nsecsElapsed() : 0;
+    const qint64 waitNs = first ? 0 : RefreshIntervalNs() - painted_.nsecsElapsed();
     if (waitNs <= 0)
         Paint();
     else

@@ -28,7 +28,6 @@ private:
 
     ImageBox* image_;
     uint8_t newest_[LCD_BYTES] = {};
-    bool given_ = false;     // a frame has been given
-    QElapsedTimer painted_;  // since the last repaint
+    QElapsedTimer painted_;  // since the last repaint; invalid until the first
     QTimer due_;             // a waiting frame's repaint
 };
