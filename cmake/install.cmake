@@ -36,7 +36,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/tq5.desktop
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tq5)
-set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "TQ-5 simulator team")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Desktop simulator of the Cirrovane Zenthar TQ-5 aircraft engine instrument")
