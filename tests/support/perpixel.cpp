@@ -1,13 +1,13 @@
 // The per-pixel drawing routines: every point is tested and plotted on its own, every glyph bit
-// looked at one by one. Kept apart from the library on purpose, with its own copy of the Const
-// working buffer, so that it shares nothing with the code it checks but the font and icon tables.
+// looked at one by one. Kept apart from the library's drawing on purpose: it shares nothing with
+// the code it checks but the font and icon tables and the Const routines' working buffer, which
+// draws nothing.
 #include "tests/support/perpixel.h"
-
-#include <cstring>
 
 #include "lcd/fonts.h"
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
+#include "lcd/textbuffer.h"
 
 namespace perpixel {
 
@@ -21,19 +21,6 @@ uint8_t& ByteOf(uint8_t x, uint8_t y) {
 }
 int32_t AbsInt(int32_t v) {
     return v < 0 ? -v : v;
-}
-
-// The 32-byte working buffer of the Const routines: at most 31 characters.
-struct ConstText {
-    char buffer[32];
-    explicit ConstText(const char* text) {
-        std::strncpy(buffer, text, sizeof buffer - 1);
-        buffer[sizeof buffer - 1] = '\0';
-    }
-};
-
-uint8_t TextLength(const char* text) {
-    return static_cast<uint8_t>(std::strlen(text));
 }
 
 const uint8_t* Glyph8(uint8_t code) {
