@@ -14,7 +14,6 @@ class QSlider;
 class QStatusBar;
 class QTimer;
 class HotSpot;
-class KnobWheel;
 class ImageBox;
 class LcdRefresh;
 class Shape;
@@ -50,7 +49,6 @@ public:
     QPushButton* Button4;
     QTimer* Timer1;
     QTimer* Timer2;
-    KnobWheel* Image5Wheel;  // the mouse wheel over the knob
 
     // The handlers.
     void Button1Click();

@@ -13,7 +13,7 @@ void Form1::AddControlHints() {
     Image6->setToolTip(QStringLiteral("F2 (down)"));
     Button3->setToolTip(QStringLiteral("Turn the knob clockwise"));
     Button4->setToolTip(QStringLiteral("Turn the knob anticlockwise"));
-    Image5Wheel = new KnobWheel(Image5);
-    connect(Image5Wheel, &KnobWheel::clockwise, this, &Form1::Button3Click);
-    connect(Image5Wheel, &KnobWheel::antiClockwise, this, &Form1::Button4Click);
+    const KnobWheel* wheel = new KnobWheel(Image5);  // the knob owns it
+    connect(wheel, &KnobWheel::clockwise, this, &Form1::Button3Click);
+    connect(wheel, &KnobWheel::antiClockwise, this, &Form1::Button4Click);
 }
