@@ -32,6 +32,9 @@ void DrawLine(const ListLine& line, uint8_t index) {
     case lineValue:
         line.draw(index);
         break;
+    case lineToggle:
+        DrawMenuRowConst(index, line.text, line.words[*line.flag != 0]);
+        break;
     }
 }
 
@@ -45,9 +48,18 @@ void Push(const ListLine& line) {
         line.push();
         break;
     case lineValue:
+    case lineToggle:
         ToggleFlag(State.Editing);
         break;
     }
+}
+
+// A key other than keyPush while the selected line is being edited.
+void Change(const ListLine& line, uint8_t key) {
+    if (line.kind == lineValue)
+        line.change(key);
+    else if (line.kind == lineToggle)
+        EditToggle(key, *line.flag);
 }
 
 }  // namespace
@@ -69,7 +81,7 @@ void RunListScreen(const ListForm& form) {
     if (key == keyPush) {
         if (selected) Push(*selected);
     } else if (State.Editing == 1) {
-        if (selected && selected->kind == lineValue) selected->change(key);
+        if (selected) Change(*selected, key);
     } else {
         MoveCursor(key, last);
     }

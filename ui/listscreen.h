@@ -4,29 +4,37 @@
 #include <cstdint>
 #include <span>
 
-enum LineKind : uint8_t { lineDone, lineAction, lineValue };
+enum LineKind : uint8_t { lineDone, lineAction, lineValue, lineToggle };
 
 struct ListLine {
     LineKind kind;
-    const char* text;  // DONE and action lines: the line as shown
+    const char* text;  // DONE and action lines: the line as shown; toggle lines: the label
     void (*push)();    // DONE: an extra step when leaving, or null; action: opens a screen
     void (*draw)(uint8_t line);   // value lines: draws the menu row of `line`
     void (*change)(uint8_t key);  // value lines: an increase or decrease key while Editing
+    uint8_t* flag;                // toggle lines: the two-valued setting
+    const char* const* words;     // toggle lines: what it shows for 0 and for 1
 };
 
 // "*** DONE ***" back to the main menu on the entry that leads here; `leaving` runs first.
 constexpr ListLine DoneLine(void (*leaving)() = nullptr) {
-    return {lineDone, "*** DONE ***", leaving, nullptr, nullptr};
+    return {lineDone, "*** DONE ***", leaving, nullptr, nullptr, nullptr, nullptr};
 }
 // A line that opens another screen on keyPush; `open` prepares Cursor, Editing, ReturnScreen and
 // EditDigits for it.
 constexpr ListLine ActionLine(const char* text, void (*open)()) {
-    return {lineAction, text, open, nullptr, nullptr};
+    return {lineAction, text, open, nullptr, nullptr, nullptr, nullptr};
 }
 // A setting: keyPush starts and ends the edit, and while editing the four turning and arrow keys
 // change it.
 constexpr ListLine ValueLine(void (*draw)(uint8_t line), void (*change)(uint8_t key)) {
-    return {lineValue, nullptr, nullptr, draw, change};
+    return {lineValue, nullptr, nullptr, draw, change, nullptr, nullptr};
+}
+// A two-valued setting, the value line the list draws and changes itself: the menu row `label`
+// and words[0] for 0 or words[1] for any other value; while editing the four turning and arrow
+// keys flip it.
+constexpr ListLine ToggleLine(const char* label, const char* const (&words)[2], uint8_t& flag) {
+    return {lineToggle, label, nullptr, nullptr, nullptr, &flag, words};
 }
 
 struct ListForm {
@@ -41,7 +49,8 @@ struct ListForm {
 uint8_t ListLastLine(const ListForm& form);
 
 // One run of a list screen: the title, the lines 0 ... last (the DONE line centred on row 8,
-// action lines at the left edge, both inverse while selected; value lines as menu rows), then the
-// key. keyPush acts on the selected line; with Editing 1 the other keys change its value and leave
-// Cursor alone; otherwise they move Cursor, stopping at line 0 and at the last line.
+// action lines at the left edge, both inverse while selected; value and toggle lines as menu
+// rows), then the key. keyPush acts on the selected line; with Editing 1 the other keys change its
+// value and leave Cursor alone; otherwise they move Cursor, stopping at line 0 and at the last
+// line.
 void RunListScreen(const ListForm& form);

@@ -46,11 +46,7 @@ constexpr ListLine LINES[] = {
     DoneLine(),
     ActionLine("VIEW LOG", OpenLog),
     ActionLine("ERASE LOG", OpenErase),
-    ValueLine(
-        [](uint8_t line) {
-            DrawMenuRowConst(line, "FLIGHT: ", DETECTION_WORDS[State.FlightAutoDetect != 0]);
-        },
-        [](uint8_t key) { EditToggle(key, State.FlightAutoDetect); }),
+    ToggleLine("FLIGHT: ", DETECTION_WORDS, State.FlightAutoDetect),
     ValueLine(
         DrawTakeoffRow,
         [](uint8_t key) { EditStepped(key, State.TakeoffRpm, RPM_EDIT_STEP, rangeRpmThreshold); }),

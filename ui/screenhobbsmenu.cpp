@@ -46,11 +46,7 @@ constexpr ListLine LINES[] = {
         [](uint8_t key) { EditStepped(key, State.HobbsRpm, RPM_EDIT_STEP, rangeRpmThreshold); }),
     ActionLine("SET HOBBS TIME", OpenHobbsTime),
     ActionLine("SET MAINT TIME", OpenSetMaintTime),
-    ValueLine(
-        [](uint8_t line) {
-            DrawMenuRowConst(line, "HOUR FRACT:", FRACTION_WORDS[State.HourFractionDecimal != 0]);
-        },
-        [](uint8_t key) { EditToggle(key, State.HourFractionDecimal); }),
+    ToggleLine("HOUR FRACT:", FRACTION_WORDS, State.HourFractionDecimal),
     ActionLine("HOBBS CODE", OpenCodeChange),
 };
 static_assert(std::string_view(LINES[lineSetHobbsTime].text) == "SET HOBBS TIME");

@@ -48,11 +48,7 @@ void DrawPulsesRow(uint8_t line) {
 
 constexpr ListLine LINES[] = {
     DoneLine(ComputePeriodConstant),
-    ValueLine(
-        [](uint8_t line) {
-            DrawMenuRowConst(line, "DISP: ", DISPLAY_WORDS[State.DisplayPercent != 0]);
-        },
-        [](uint8_t key) { EditToggle(key, State.DisplayPercent); }),
+    ToggleLine("DISP: ", DISPLAY_WORDS, State.DisplayPercent),
     ValueLine(DrawScaleRow,
               [](uint8_t key) {
                   EditStepped(key, State.DisplayPercent != 0 ? State.FullScaleRpm : State.ScaleRpm,
@@ -65,11 +61,7 @@ constexpr ListLine LINES[] = {
               [](uint8_t key) {
                   EditStepped(key, State.PulsesPerRev100, State.KeyStep, rangePulsesPerRev);
               }),
-    ValueLine(
-        [](uint8_t line) {
-            DrawMenuRowConst(line, "PULSE: ", METHOD_WORDS[State.PeriodMode != 0]);
-        },
-        [](uint8_t key) { EditToggle(key, State.PeriodMode); }),
+    ToggleLine("PULSE: ", METHOD_WORDS, State.PeriodMode),
 };
 
 constexpr ListForm FORM{" RPM SETUP ", LINES, nullptr};
