@@ -1,6 +1,8 @@
 // The list kit: every list screen is one table of lines run by this routine.
 #include "ui/listscreen.h"
 
+#include <cstdio>
+
 #include "core/state.h"
 #include "lcd/furniture.h"
 #include "lcd/text.h"
@@ -66,6 +68,12 @@ void Change(const ListLine& line, uint8_t key) {
 
 uint8_t ListLastLine(const ListForm& form) {
     return form.lastLine ? form.lastLine() : static_cast<uint8_t>(form.lines.size() - 1);
+}
+
+void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width) {
+    char text[TEXT_BUFFER_SIZE];
+    std::snprintf(text, sizeof text, "%*ld", width, static_cast<long>(value));
+    DrawMenuRowConstLabel(line, label, text);
 }
 
 void RunListScreen(const ListForm& form) {

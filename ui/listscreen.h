@@ -48,6 +48,10 @@ struct ListForm {
 // The list's last selectable line.
 uint8_t ListLastLine(const ListForm& form);
 
+// The menu row of a number setting: `label`, then the value in decimal, right-aligned in `width`
+// characters (0: as many as it has).
+void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width = 0);
+
 // One run of a list screen: the title, the lines 0 ... last (the DONE line centred on row 8,
 // action lines at the left edge, both inverse while selected; value and toggle lines as menu
 // rows), then the key. keyPush acts on the selected line; with Editing 1 the other keys change its

@@ -1,9 +1,5 @@
 // FLIGHT LOG: the log's pages and its erasing, the flight detection mode and the take-off RPM.
-#include <cstdio>
-
 #include "core/state.h"
-#include "lcd/furniture.h"
-#include "lcd/text.h"
 #include "ui/editors.h"
 #include "ui/listscreen.h"
 #include "ui/screens.h"
@@ -30,12 +26,6 @@ void OpenErase() {
     State.CurrentScreen = ScreenEraseLog;
 }
 
-void DrawTakeoffRow(uint8_t line) {
-    char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(State.TakeoffRpm));
-    DrawMenuRowConstLabel(line, "RPM T/O: ", text);
-}
-
 // The take-off RPM matters only to automatic detection, so in manual mode its line is gone; a
 // switch to DETECT while editing shows it in the next picture.
 uint8_t LastLine() {
@@ -48,7 +38,7 @@ constexpr ListLine LINES[] = {
     ActionLine("ERASE LOG", OpenErase),
     ToggleLine("FLIGHT: ", DETECTION_WORDS, State.FlightAutoDetect),
     ValueLine(
-        DrawTakeoffRow,
+        [](uint8_t line) { DrawNumberRow(line, "RPM T/O: ", State.TakeoffRpm); },
         [](uint8_t key) { EditStepped(key, State.TakeoffRpm, RPM_EDIT_STEP, rangeRpmThreshold); }),
 };
 

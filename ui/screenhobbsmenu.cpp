@@ -1,12 +1,9 @@
 // HOBBS METER: the RPM from which the meter runs, the hour fraction, and the ways to set the Hobbs
 // and maintenance times and to change the code that guards the Hobbs time.
-#include <cstdio>
 #include <string_view>
 
 #include "core/hooks.h"
 #include "core/state.h"
-#include "lcd/furniture.h"
-#include "lcd/text.h"
 #include "ui/codeentry.h"
 #include "ui/editors.h"
 #include "ui/hobbsmenu.h"
@@ -16,13 +13,6 @@
 namespace {
 
 constexpr const char* FRACTION_WORDS[] = {"MIN", "DEC"};
-
-// Right-aligned in five characters: 1000 shows with a leading space.
-void DrawHobbsRpmRow(uint8_t line) {
-    char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%5ld", static_cast<long>(State.HobbsRpm));
-    DrawMenuRowConstLabel(line, "HOBB RPM:", text);
-}
 
 // A code of 0 leaves the Hobbs time unguarded.
 void OpenHobbsTime() {
@@ -41,8 +31,9 @@ void OpenCodeChange() {
 
 constexpr ListLine LINES[] = {
     DoneLine(),
+    // Right-aligned in five characters: 1000 shows with a leading space.
     ValueLine(
-        DrawHobbsRpmRow,
+        [](uint8_t line) { DrawNumberRow(line, "HOBB RPM:", State.HobbsRpm, 5); },
         [](uint8_t key) { EditStepped(key, State.HobbsRpm, RPM_EDIT_STEP, rangeRpmThreshold); }),
     ActionLine("SET HOBBS TIME", OpenHobbsTime),
     ActionLine("SET MAINT TIME", OpenSetMaintTime),

@@ -16,12 +16,6 @@ constexpr const char* DISPLAY_WORDS[] = {"RPM", "PERCENT"};
 constexpr const char* METHOD_WORDS[] = {"PULSE", "TIME"};
 constexpr uint32_t FULL_SCALE_TOP = 100000;
 
-void DrawNumberRow(uint8_t line, const char* label, uint32_t value) {
-    char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
-    DrawMenuRowConstLabel(line, label, text);
-}
-
 // The lines stay at 14 characters: a six-digit full scale takes the label's space.
 void DrawScaleRow(uint8_t line) {
     if (State.DisplayPercent != 1)
