@@ -19,7 +19,7 @@ void AdvanceFlightTimer() {
     State.FlightValid = 1;
     if (State.FlightMinutes >= 60) {
         State.FlightMinutes = 0;
-        if (++State.FlightHours > 99) State.FlightHours = 0;
+        if (++State.FlightHours > FLIGHT_HOURS_MAX) State.FlightHours = 0;
     }
 }
 

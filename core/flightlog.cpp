@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint8_t HOURS_TOP = 99;  // the flight timer's hours wrap from 99 to 0
-
 void MoveFlightsDown() {
     std::copy_backward(State.FlightLogHours, State.FlightLogHours + FLIGHT_LOG_ENTRIES - 1,
                        State.FlightLogHours + FLIGHT_LOG_ENTRIES);
@@ -24,7 +22,7 @@ void MoveFlightsDown() {
 void RecordRunningFlight() {
     if (State.FlightValid == 0) MoveFlightsDown();
     unsigned hours = State.FlightHours + State.FlightMinutes / 60u;
-    if (hours > HOURS_TOP) hours = 0;
+    if (hours > FLIGHT_HOURS_MAX) hours = 0;
     State.FlightLogHours[0] = static_cast<uint8_t>(hours);
     State.FlightLogMinutes[0] = static_cast<uint8_t>(State.FlightMinutes % 60u);
 }

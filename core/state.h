@@ -6,8 +6,11 @@
 #include "core/screen.h"
 
 constexpr int FLIGHT_LOG_ENTRIES = 24;
-// The hours of an empty flight log entry, all ones as erased storage reads; any value from 100 up
-// reads as empty.
+// The flight timer's last hour: after it the hours wrap to 0, so a flight log entry never holds
+// more.
+constexpr uint8_t FLIGHT_HOURS_MAX = 99;
+// The hours of an empty flight log entry, all ones as erased storage reads; any value above
+// FLIGHT_HOURS_MAX reads as empty.
 constexpr uint8_t FLIGHT_LOG_EMPTY_HOURS = 0xFF;
 constexpr int EDIT_DIGIT_COUNT = 6;
 

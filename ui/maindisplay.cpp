@@ -6,27 +6,21 @@
 #include "core/state.h"
 #include "lcd/text.h"
 #include "ui/barparts.h"
+#include "ui/flighttime.h"
 
 namespace {
 
 constexpr uint32_t READOUT_MAX = 99999;
 
-// In decimal mode the flight minutes become hundredths by 168/100 (30 min read 50, 59 read 99);
-// the Hobbs minutes are printed as they stand.
+// In decimal mode the flight minutes become hundredths; the Hobbs minutes are printed as they
+// stand, behind a point in place of the colon.
 void DrawTopLine() {
     char flight[TEXT_BUFFER_SIZE];
     char hobbs[TEXT_BUFFER_SIZE];
-    const int hours = State.FlightHours;
-    const unsigned hobbsHours = State.HobbsHours;
-    const int hobbsMinutes = State.HobbsMinutes;
-    if (State.HourFractionDecimal == 1) {
-        const int hundredths = static_cast<int>(State.FlightMinutes * 168u / 100u);
-        std::snprintf(flight, sizeof flight, "%02d.%02d", hours, hundredths);
-        std::snprintf(hobbs, sizeof hobbs, "%04u.%02d", hobbsHours, hobbsMinutes);
-    } else {
-        std::snprintf(flight, sizeof flight, "%02d:%02d", hours, int{State.FlightMinutes});
-        std::snprintf(hobbs, sizeof hobbs, "%04u:%02d", hobbsHours, hobbsMinutes);
-    }
+    FormatFlightTime(flight, sizeof flight, State.FlightHours, State.FlightMinutes);
+    const char separator = State.HourFractionDecimal == 1 ? '.' : ':';
+    std::snprintf(hobbs, sizeof hobbs, "%04u%c%02d", unsigned{State.HobbsHours}, separator,
+                  int{State.HobbsMinutes});
     LcdText8(0, 0, flight, single, normal);
     LcdText8(59, 0, hobbs, single, normal);
 }
