@@ -36,15 +36,7 @@ protected:
     }
 };
 
-struct Frame {
-    const char* name;
-    Screen screen;
-    uint8_t cursor;
-    uint8_t editing;
-    void (*besides)();  // any other state the frame shows, or null
-};
-
-const Frame FRAMES[] = {
+const GoldenFrame FRAMES[] = {
     {"flightlog_menu_detect", ScreenFlightLogMenu, 4, 0, nullptr},
     {"flightlog_menu_detect_editing", ScreenFlightLogMenu, 4, 1, [] { State.TakeoffRpm = 99500; }},
     {"flightlog_menu_manual", ScreenFlightLogMenu, 3, 0, [] { State.FlightAutoDetect = 0; }},
@@ -60,15 +52,7 @@ const Frame FRAMES[] = {
 };
 
 TEST_F(FlightLogGolden, EveryFrame) {
-    for (const Frame& frame : FRAMES) {
-        SetUp();
-        Open(frame.screen);
-        State.Cursor = frame.cursor;
-        State.Editing = frame.editing;
-        if (frame.besides) frame.besides();
-        Run();
-        EXPECT_TRUE(MatchesGolden(frame.name));
-    }
+    ExpectGoldenFrames(FRAMES);
 }
 
 }  // namespace

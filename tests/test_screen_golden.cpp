@@ -13,75 +13,50 @@
 
 namespace {
 
-// Factory settings: percent mode, FullScaleRpm 50000, AlarmRpm 45000.
-class Golden : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        Open(ScreenMain);
-    }
+// From the factory settings: percent mode, FullScaleRpm 50000, AlarmRpm 45000.
+const GoldenFrame FRAMES[] = {
+    {"main_percent_45000", ScreenMain, 0, 0,
+     [] {
+         State.Rpm = 45000;
+         State.MaxRpm = 47000;  // the peak line apart from the alarm mark on column 81
+     }},
+    {"main_percent_alarm_off_phase", ScreenMain, 0, 0,
+     [] {
+         State.Rpm = 47500;  // 45000 itself is not above the threshold
+         State.MaxRpm = 47500;
+         State.AlarmActive = 1;
+         State.BlinkPhase = 0;
+     }},
+    {"main_rpm_12000", ScreenMain, 0, 0,
+     [] {
+         State.DisplayPercent = 0;
+         State.Rpm = 12000;
+         State.MaxRpm = 18000;
+         State.FlightHours = 1;
+         State.FlightMinutes = 30;
+         State.HobbsHours = 123;
+         State.HobbsMinutes = 45;
+     }},
+    {"maxrpm_percent", ScreenMaxRpm, 0, 0, [] { State.MaxRpm = 45000; }},
+    {"main_rpm_alarm_on_phase", ScreenMain, 0, 0,
+     [] {
+         State.DisplayPercent = 0;
+         State.Rpm = 61000;  // the bar runs to the frame's end, the readout shows all five digits
+         State.MaxRpm = 64000;
+         State.AlarmActive = 1;
+         State.FlightHours = 12;
+         State.FlightMinutes = 7;
+         State.HobbsHours = 9999;
+         State.HobbsMinutes = 59;
+     }},
+    {"flight_stop", ScreenFlightStartStop, 0, 0, [] { State.InFlight = 1; }},
+    {"done", ScreenDone, 0, 0, [] { State.ReturnScreen = ScreenMain; }},
 };
 
-TEST_F(Golden, MainDisplayFactorySettingsAt45000) {
-    State.Rpm = 45000;
-    State.MaxRpm = 47000;  // the peak line apart from the alarm mark on column 81
-    Run();
-    EXPECT_TRUE(MatchesGolden("main_percent_45000"));
-}
+class Golden : public ScreenTest {};
 
-TEST_F(Golden, MainDisplayAlarmOffPhase) {
-    State.Rpm = 47500;  // 45000 itself is not above the threshold
-    State.MaxRpm = 47500;
-    State.AlarmActive = 1;
-    State.BlinkPhase = 0;
-    Run();
-    EXPECT_TRUE(MatchesGolden("main_percent_alarm_off_phase"));
-}
-
-TEST_F(Golden, MainDisplayRpmModeAt12000) {
-    State.DisplayPercent = 0;
-    State.Rpm = 12000;
-    State.MaxRpm = 18000;
-    State.FlightHours = 1;
-    State.FlightMinutes = 30;
-    State.HobbsHours = 123;
-    State.HobbsMinutes = 45;
-    Run();
-    EXPECT_TRUE(MatchesGolden("main_rpm_12000"));
-}
-
-TEST_F(Golden, MaxRpmPercentMode) {
-    State.MaxRpm = 45000;
-    Open(ScreenMaxRpm);
-    Run();
-    EXPECT_TRUE(MatchesGolden("maxrpm_percent"));
-}
-
-TEST_F(Golden, MainDisplayRpmModeAlarmOnPhasePastTheScale) {
-    State.DisplayPercent = 0;
-    State.Rpm = 61000;  // the bar runs to the frame's end, the readout shows all five digits
-    State.MaxRpm = 64000;
-    State.AlarmActive = 1;
-    State.FlightHours = 12;
-    State.FlightMinutes = 7;
-    State.HobbsHours = 9999;
-    State.HobbsMinutes = 59;
-    Run();
-    EXPECT_TRUE(MatchesGolden("main_rpm_alarm_on_phase"));
-}
-
-TEST_F(Golden, FlightStartStopInFlight) {
-    State.InFlight = 1;
-    Open(ScreenFlightStartStop);
-    Run();
-    EXPECT_TRUE(MatchesGolden("flight_stop"));
-}
-
-TEST_F(Golden, DoneMessage) {
-    State.ReturnScreen = ScreenMain;
-    Open(ScreenDone);
-    Run();
-    EXPECT_TRUE(MatchesGolden("done"));
+TEST_F(Golden, EveryScreenFrame) {
+    ExpectGoldenFrames(FRAMES);
 }
 
 // Splash frames: 20 has the model wrapping in from the left edge and the maker's name running off

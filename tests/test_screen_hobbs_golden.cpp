@@ -12,76 +12,57 @@
 
 namespace {
 
-class HobbsGolden : public ScreenTest {
-protected:
-    void Show(Screen screen, uint8_t cursor) {
-        Open(screen);
-        State.Cursor = cursor;
-        Run();
-    }
-    static void SetDigits(std::initializer_list<uint8_t> digits) {
-        std::copy(digits.begin(), digits.end(), State.EditDigits);
-    }
+void SetDigits(std::initializer_list<uint8_t> digits) {
+    std::copy(digits.begin(), digits.end(), State.EditDigits);
+}
+
+const GoldenFrame FRAMES[] = {
+    {"hobbs_menu_browse", ScreenHobbsMenu, 2, 0, nullptr},
+    // Only the value is inverse while it is being changed; 1000 keeps its leading space.
+    {"hobbs_menu_edit_rpm", ScreenHobbsMenu, 1, 1,
+     [] {
+         State.HobbsRpm = 1000;
+         State.HourFractionDecimal = 1;
+     }},
+    // Minutes on the tens of minutes; decimal on the last hour digit.
+    {"set_hobbs_time_minutes", ScreenSetHobbsTime, 4, 0,
+     [] {
+         SetDigits({0, 1, 2, 3, 4, 5});
+     }},
+    {"set_hobbs_time_decimal", ScreenSetHobbsTime, 3, 0,
+     [] {
+         State.HourFractionDecimal = 1;
+         SetDigits({9, 9, 9, 9, 7, 5});
+     }},
+    {"set_maint_time", ScreenSetMaintTime, 1, 0,
+     [] {
+         SetDigits({0, 5, 0});
+     }},
+    // The code entry screens with 2580 typed, each on another digit.
+    {"code_enter_hobbs", ScreenEnterHobbsCode, 0, 0,
+     [] {
+         SetDigits({2, 5, 8, 0});
+     }},
+    {"code_enter_current", ScreenEnterCurrentCode, 1, 0,
+     [] {
+         SetDigits({2, 5, 8, 0});
+     }},
+    {"code_enter_new", ScreenEnterNewCode, 2, 0,
+     [] {
+         SetDigits({2, 5, 8, 0});
+     }},
+    {"code_confirm_new", ScreenConfirmNewCode, 3, 0,
+     [] {
+         SetDigits({2, 5, 8, 0});
+     }},
+    {"code_incorrect", ScreenIncorrectCode, 2, 0, [] { State.ReturnScreen = ScreenHobbsMenu; }},
+    {"code_changed", ScreenCodeChanged, 5, 0, [] { State.ReturnScreen = ScreenHobbsMenu; }},
 };
 
-TEST_F(HobbsGolden, MenuBrowsingOnSetHobbsTime) {
-    Show(ScreenHobbsMenu, 2);
-    EXPECT_TRUE(MatchesGolden("hobbs_menu_browse"));
-}
+class HobbsGolden : public ScreenTest {};
 
-// Only the value is inverse while it is being changed; 1000 keeps its leading space.
-TEST_F(HobbsGolden, MenuEditingTheHobbsRpm) {
-    State.HobbsRpm = 1000;
-    State.HourFractionDecimal = 1;
-    State.Editing = 1;
-    Show(ScreenHobbsMenu, 1);
-    EXPECT_TRUE(MatchesGolden("hobbs_menu_edit_rpm"));
-}
-
-TEST_F(HobbsGolden, SetHobbsTimeMinutesOnTheTensOfMinutes) {
-    SetDigits({0, 1, 2, 3, 4, 5});
-    Show(ScreenSetHobbsTime, 4);
-    EXPECT_TRUE(MatchesGolden("set_hobbs_time_minutes"));
-}
-
-TEST_F(HobbsGolden, SetHobbsTimeDecimalOnTheLastHourDigit) {
-    State.HourFractionDecimal = 1;
-    SetDigits({9, 9, 9, 9, 7, 5});
-    Show(ScreenSetHobbsTime, 3);
-    EXPECT_TRUE(MatchesGolden("set_hobbs_time_decimal"));
-}
-
-TEST_F(HobbsGolden, SetMaintTimeOnTheMiddleDigit) {
-    SetDigits({0, 5, 0});
-    Show(ScreenSetMaintTime, 1);
-    EXPECT_TRUE(MatchesGolden("set_maint_time"));
-}
-
-TEST_F(HobbsGolden, CodeEntryScreens) {
-    struct Case {
-        Screen screen;
-        uint8_t cursor;
-        const char* golden;
-    };
-    const Case cases[] = {
-        {ScreenEnterHobbsCode, 0, "code_enter_hobbs"},
-        {ScreenEnterCurrentCode, 1, "code_enter_current"},
-        {ScreenEnterNewCode, 2, "code_enter_new"},
-        {ScreenConfirmNewCode, 3, "code_confirm_new"},
-    };
-    for (const auto& c : cases) {
-        SetDigits({2, 5, 8, 0});
-        Show(c.screen, c.cursor);
-        EXPECT_TRUE(MatchesGolden(c.golden)) << c.golden;
-    }
-}
-
-TEST_F(HobbsGolden, Messages) {
-    State.ReturnScreen = ScreenHobbsMenu;
-    Show(ScreenIncorrectCode, 2);
-    EXPECT_TRUE(MatchesGolden("code_incorrect"));
-    Show(ScreenCodeChanged, 5);
-    EXPECT_TRUE(MatchesGolden("code_changed"));
+TEST_F(HobbsGolden, EveryFrame) {
+    ExpectGoldenFrames(FRAMES);
 }
 
 }  // namespace

@@ -234,29 +234,17 @@ TEST_F(RpmSetup, IdleReturnKeepsTheChangeWithoutRecomputing) {
 }
 
 TEST_F(RpmSetup, GoldenFrames) {
-    struct Case {
-        const char* name;
-        uint8_t cursor, editing;
-        uint32_t fullScale;
-        uint8_t alarmEnabled;
-        uint32_t pulses;
+    const GoldenFrame frames[] = {
+        {"rpmsetup_factory_line1", ScreenRpmSetup, 1, 0, nullptr},
+        {"rpmsetup_factory_editing_line5", ScreenRpmSetup, 5, 1, nullptr},
+        {"rpmsetup_fullscale_100000_alarm_off", ScreenRpmSetup, 2, 0,
+         [] {
+             State.FullScaleRpm = 100000;
+             State.AlarmEnabled = 0;
+         }},
+        {"rpmsetup_pulses_12345", ScreenRpmSetup, 5, 0, [] { State.PulsesPerRev100 = 12345; }},
     };
-    const Case cases[] = {
-        {"rpmsetup_factory_line1", 1, 0, 50000, 1, 600},
-        {"rpmsetup_factory_editing_line5", 5, 1, 50000, 1, 600},
-        {"rpmsetup_fullscale_100000_alarm_off", 2, 0, 100000, 0, 600},
-        {"rpmsetup_pulses_12345", 5, 0, 50000, 1, 12345},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        State.Cursor = c.cursor;
-        State.Editing = c.editing;
-        State.FullScaleRpm = c.fullScale;
-        State.AlarmEnabled = c.alarmEnabled;
-        State.PulsesPerRev100 = c.pulses;
-        Run();
-        EXPECT_TRUE(MatchesGolden(c.name));
-    }
+    ExpectGoldenFrames(frames);
 }
 
 }  // namespace

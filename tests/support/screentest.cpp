@@ -55,6 +55,18 @@ PixelSet ScreenTest::Drawn(const std::function<void()>& draw) {
     return LitPixels();
 }
 
+void ScreenTest::ExpectGoldenFrames(std::span<const GoldenFrame> frames) {
+    for (const GoldenFrame& frame : frames) {
+        SetUp();
+        Open(frame.screen);
+        State.Cursor = frame.cursor;
+        State.Editing = frame.editing;
+        if (frame.besides) frame.besides();
+        Run();
+        EXPECT_TRUE(MatchesGolden(frame.name));
+    }
+}
+
 std::string KeyName(uint8_t key) {
     static constexpr const char* names[] = {"keyNone",          "keyPush", "keyClockwise",
                                             "keyAntiClockwise", "keyF1",   "keyF2"};

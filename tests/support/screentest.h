@@ -5,10 +5,21 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "core/screen.h"
 #include "tests/support/lcdtext.h"
+
+// A whole frame against tests/golden/NAME.txt: the screen on Cursor with Editing, and any other
+// state the frame shows.
+struct GoldenFrame {
+    const char* name;
+    Screen screen;
+    uint8_t cursor;
+    uint8_t editing;
+    void (*besides)();  // the rest of the state, or null
+};
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -34,6 +45,9 @@ protected:
     static std::string Picture() { return LcdAsText(); }
     // The lit pixels of a drawing made on a clear display: what a screen's picture is compared to.
     static PixelSet Drawn(const std::function<void()>& draw);
+
+    // Each frame from the fixture's SetUp: its state, one run without a key, the comparison.
+    void ExpectGoldenFrames(std::span<const GoldenFrame> frames);
 };
 
 // "keyPush", "keyF2", ... or the number of an unknown code.
