@@ -64,11 +64,12 @@ void Change(const ListLine& line, uint8_t key) {
         EditToggle(key, *line.flag);
 }
 
-}  // namespace
-
-uint8_t ListLastLine(const ListForm& form) {
+// The list's last selectable line.
+uint8_t LastLine(const ListForm& form) {
     return form.lastLine ? form.lastLine() : static_cast<uint8_t>(form.lines.size() - 1);
 }
+
+}  // namespace
 
 void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width) {
     char text[TEXT_BUFFER_SIZE];
@@ -77,7 +78,7 @@ void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width) {
 }
 
 void RunListScreen(const ListForm& form) {
-    const uint8_t last = ListLastLine(form);
+    const uint8_t last = LastLine(form);
     DrawTitleConst(form.title);
     for (uint8_t i = 0; i <= last && i < form.lines.size(); ++i) DrawLine(form.lines[i], i);
 

@@ -45,9 +45,6 @@ struct ListForm {
     uint8_t (*lastLine)();
 };
 
-// The list's last selectable line.
-uint8_t ListLastLine(const ListForm& form);
-
 // The menu row of a number setting: `label`, then the value in decimal, right-aligned in `width`
 // characters (0: as many as it has).
 void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width = 0);
