@@ -3,21 +3,12 @@
 #include "randomuse/replay.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "core/state.h"
-#include "lcd/lcd.h"
 #include "pcmain/engine/powercycle.h"
 #include "randomuse/staterules.h"
 #include "script/driver.h"
 
 namespace {
-
-void StartProgram() {
-    State = ProgramStartState();
-    std::memset(LcdBuffer, 0, sizeof LcdBuffer);
-    ResetPowerCycle();
-}
 
 std::FILE* Discard() {
     static std::FILE* sink = std::fopen("/dev/null", "w");
@@ -36,7 +27,7 @@ RunResult Replay(std::span<const std::string> events) {
         result.status = -1;
         return result;
     }
-    StartProgram();
+    ResetProgram();
     StateRules rules;
     {
         ScriptWindow window(script, Discard(), Discard());

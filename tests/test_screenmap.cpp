@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/state.h"
 #include "pcmain/engine/powercycle.h"
 #include "script/keynames.h"
+#include "tests/support/lcdtext.h"
 #include "tools/screenmap/explorer.h"
 #include "tools/screenmap/mapdot.h"
 #include "tools/screenmap/maptext.h"
@@ -78,6 +80,14 @@ TEST(ScreenMapExploration, TriesEachScreenInTheModesItBranchesOn) {
     for (const Transition& t : map.transitions)
         EXPECT_TRUE(map.pictures.contains(t.from) && map.pictures.contains(t.to))
             << ScreenIndexName(t.from) << " -> " << ScreenIndexName(t.to);
+
+    // The exploration starts as the program does, with an empty flight log: its first page shows
+    // no flight that was never flown.
+    ASSERT_TRUE(map.pictures.contains(Index("ScreenFlightLogView")));
+    ResetProgram();
+    State.CurrentScreen = ScreenFlightLogView;
+    ScreenFlightLogView();
+    EXPECT_EQ(LcdAsText(LcdBuffer), LcdAsText(map.pictures.at(Index("ScreenFlightLogView")).lcd));
 }
 
 // The committed list is compared with a fresh one: the exploration must not depend on anything
@@ -127,7 +137,8 @@ TEST(ScreenMapPicture, QuotesTheThumbnailDirectory) {
 TEST(ScreenMapList, NamesEveryScreenNotReached) {
     std::vector<std::string> expected;
     for (const ScreenEntry& entry : AllScreens())
-        if (entry.screen != ScreenMain && entry.screen != ScreenMaxRpm) expected.push_back(entry.name);
+        if (entry.screen != ScreenMain && entry.screen != ScreenMaxRpm)
+            expected.push_back(entry.name);
     EXPECT_EQ(expected, UnreachedScreens(SmallMap()));
 }
 

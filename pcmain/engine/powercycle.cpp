@@ -169,7 +169,9 @@ bool PowerCycleActive() {
     return active;
 }
 
-void ResetPowerCycle() {
+void ResetProgram() {
+    State = ProgramStartState();
+    LcdClear();
     active = false;
     restartRequested = false;
     closeRequested = false;

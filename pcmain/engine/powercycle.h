@@ -14,5 +14,7 @@ void RequestClose();
 bool CloseRequested();
 bool PowerCycleActive();
 
-// Back to program start: no power cycle, no pending restart or close (for tests and drivers).
-void ResetPowerCycle();
+// Back to program start, for tests and drivers that run the instrument again in one process: the
+// state record as the program starts (factory settings, an empty flight log), blank display
+// memory, and no power cycle, pending restart or close.
+void ResetProgram();

@@ -1,11 +1,6 @@
 // Headless window for tests.
 #include "tests/support/fakewindow.h"
 
-#include <cstring>
-
-#include "core/state.h"
-#include "pcmain/engine/powercycle.h"
-
 FakeWindow::FakeWindow() {
     ShellWindow = this;
 }
@@ -33,10 +28,4 @@ void FakeWindow::WaitForEvents(std::chrono::nanoseconds deadline) {
 
 void FakeWindow::MainLoopStarting() {
     if (onMainLoopStarting) onMainLoopStarting();
-}
-
-void ResetProgram() {
-    State = ProgramStartState();
-    std::memset(LcdBuffer, 0, sizeof LcdBuffer);
-    ResetPowerCycle();
 }

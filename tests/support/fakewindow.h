@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lcd/lcd.h"
+#include "pcmain/engine/powercycle.h"
 #include "shell/engine/window.h"
 
 class FakeWindow : public WindowSeam {
@@ -49,7 +50,3 @@ public:
     void WaitForEvents(std::chrono::nanoseconds deadline) override;
     void MainLoopStarting() override;
 };
-
-// Program start again: state record as the program starts (empty flight log), display memory and
-// power cycle cleared.
-void ResetProgram();

@@ -86,7 +86,9 @@ public:
     // The splash's pacing passes on a clock of its own, with no timer ticking: power-on leads
     // to the same instrument whatever the splash took.
     std::chrono::nanoseconds MonotonicNow() override { return now; }
-    void WaitForEvents(std::chrono::nanoseconds deadline) override { now = std::max(now, deadline); }
+    void WaitForEvents(std::chrono::nanoseconds deadline) override {
+        now = std::max(now, deadline);
+    }
     void MainLoopStarting() override { looping = true; }
     void PumpMessages() override {
         if (looping) AfterCycle();
@@ -182,9 +184,7 @@ void Explorer::StepTimers() {
 }  // namespace
 
 ScreenMap ExploreScreens() {
-    State = InstrumentState{};  // program start
-    LcdClear();
-    ResetPowerCycle();
+    ResetProgram();
     Explorer explorer;
     Button1Click();
     return std::move(explorer.map);
