@@ -11,9 +11,8 @@ StateRules::StateRules() : cycles(AllScreens().size(), 0) {}
 bool StateRules::Holds(Moment moment, std::string& broken) {
     if (moment == Moment::cycle) {
         started = true;
-        const auto screens = AllScreens();
-        for (std::size_t i = 0; i < screens.size(); ++i)
-            if (screens[i].screen == State.CurrentScreen) ++cycles[i];
+        const std::size_t screen = ScreenIndex(State.CurrentScreen);
+        if (screen < cycles.size()) ++cycles[screen];
     }
     if (!FieldsInRange(started, broken)) {
         rule = broken.substr(0, broken.find_first_of(" ["));

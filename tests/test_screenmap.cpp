@@ -17,11 +17,9 @@
 namespace {
 
 uint8_t Index(const char* screen) {
-    const auto screens = AllScreens();
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        if (std::strcmp(screens[i].name, screen) == 0) return static_cast<uint8_t>(i);
-    ADD_FAILURE() << screen << " is not in the registry";
-    return 0;
+    const Screen named = ScreenNamed(screen);
+    if (!named) ADD_FAILURE() << screen << " is not in the registry";
+    return static_cast<uint8_t>(ScreenIndex(named));
 }
 
 uint8_t KeyIndex(std::string_view key) {

@@ -1,6 +1,8 @@
 // The registry as a table: each screen with its name, for the script driver, tools and tests.
 #include "ui/screens.h"
 
+#include <iterator>
+
 namespace {
 
 #define TQ5_SCREEN_ENTRY(name, lastCursor) {name, #name, lastCursor},
@@ -13,11 +15,15 @@ std::span<const ScreenEntry> AllScreens() {
     return SCREENS;
 }
 
+std::size_t ScreenIndex(Screen screen) {
+    std::size_t index = 0;
+    while (index < std::size(SCREENS) && SCREENS[index].screen != screen) ++index;
+    return index;
+}
+
 const char* ScreenName(Screen screen) {
-    if (!screen) return nullptr;
-    for (const ScreenEntry& entry : SCREENS)
-        if (entry.screen == screen) return entry.name;
-    return nullptr;
+    const std::size_t index = ScreenIndex(screen);
+    return index < std::size(SCREENS) ? SCREENS[index].name : nullptr;
 }
 
 Screen ScreenNamed(std::string_view name) {

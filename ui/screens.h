@@ -1,5 +1,6 @@
 // Every screen of the instrument, declared from the registry, and the dispatcher's idle return.
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -22,6 +23,8 @@ struct ScreenEntry {
 // Every screen of the registry, in its order.
 std::span<const ScreenEntry> AllScreens();
 
+// The screen's place in the registry, or the registry's size for no screen or one outside it.
+std::size_t ScreenIndex(Screen screen);
 // The screen's own name, or nullptr for no screen or one outside the registry.
 const char* ScreenName(Screen screen);
 // The screen of that name, or nullptr.

@@ -26,13 +26,6 @@ namespace {
 constexpr int EXIT_INCOMPLETE = 1;
 constexpr int EXIT_FAILED = 2;
 
-std::size_t RegistryIndex(const std::string& name) {
-    const auto screens = AllScreens();
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        if (name == screens[i].name) return i;
-    return screens.size();
-}
-
 // The scripts in the registry's order, each screen's own picture before its variants.
 std::vector<fs::path> ScriptsIn(const fs::path& dir) {
     std::vector<fs::path> scripts;
@@ -41,8 +34,8 @@ std::vector<fs::path> ScriptsIn(const fs::path& dir) {
         if (entry.path().extension() == ".tq5") scripts.push_back(entry.path());
     std::sort(scripts.begin(), scripts.end(), [](const fs::path& a, const fs::path& b) {
         const std::string nameA = a.stem().string(), nameB = b.stem().string();
-        const std::size_t screenA = RegistryIndex(nameA.substr(0, nameA.find('-')));
-        const std::size_t screenB = RegistryIndex(nameB.substr(0, nameB.find('-')));
+        const std::size_t screenA = ScreenIndex(ScreenNamed(nameA.substr(0, nameA.find('-'))));
+        const std::size_t screenB = ScreenIndex(ScreenNamed(nameB.substr(0, nameB.find('-'))));
         return screenA != screenB ? screenA < screenB : nameA < nameB;
     });
     return scripts;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint8_t NOT_REGISTERED = 255;
 constexpr uint8_t KEY_COUNT = std::size(KEY_NAMES);
 constexpr uint32_t STEPS_PER_TIMER2 = 5;  // Timer2's 500 ms in Timer1's 100 ms steps
 
@@ -32,10 +31,7 @@ constexpr Start STARTS[] = {
 };
 
 uint8_t RegistryIndex(Screen screen) {
-    const auto screens = AllScreens();
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        if (screens[i].screen == screen) return static_cast<uint8_t>(i);
-    return NOT_REGISTERED;
+    return static_cast<uint8_t>(ScreenIndex(screen));
 }
 
 // What decides where a key leads: the screen fields, the shared selection and edit flag, and the
