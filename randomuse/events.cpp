@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "script/keynames.h"
+#include "shell/engine/window.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ constexpr int CODE_DIGITS = 4;
 // Slider positions at the factory thresholds (6.00 pulses per revolution: 500 is 10000 RPM for
 // take-off and the Hobbs meter, 2250 is the 45000 RPM alarm) and at the ends.
 constexpr uint32_t SLIDER_MARKS[] = {0, 1, 499, 500, 501, 2249, 2250, 2251, 2300, 20000};
-constexpr uint32_t SLIDER_MAX = 20000;
 
 class Generator {
 public:

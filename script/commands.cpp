@@ -15,6 +15,7 @@
 #include "script/lcdout.h"
 #include "script/numbers.h"
 #include "script/printable.h"
+#include "shell/engine/window.h"
 #include "tools/lcdpng.h"
 
 namespace {
@@ -22,7 +23,6 @@ namespace {
 using Words = std::span<const std::string_view>;
 using Handler = Outcome (*)(Session&, Words);
 
-constexpr uint64_t SLIDER_MAX = 20000;
 constexpr uint64_t MAX_CYCLES = 10'000'000;
 constexpr uint64_t DEFAULT_SCALE = 2;
 constexpr uint64_t MAX_SCALE = 16;

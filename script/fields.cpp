@@ -12,6 +12,7 @@
 #include "script/hookcounts.h"
 #include "script/numbers.h"
 #include "script/printable.h"
+#include "shell/engine/window.h"
 #include "ui/editors.h"
 #include "ui/screens.h"
 
@@ -71,7 +72,6 @@ struct Field {
 using S = InstrumentState;
 
 constexpr uint32_t RPM_MAX = 100000;
-constexpr uint32_t SLIDER_MAX = 20000;
 constexpr uint32_t PULSE_PERIOD_MAX = SLIDER_MAX * 20;
 // ComputePeriodConstant over PulsesPerRev100 50000 ... 1.
 constexpr uint32_t PERIOD_CONSTANT_MIN = 3125;

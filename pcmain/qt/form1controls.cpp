@@ -9,6 +9,7 @@
 
 #include "pcmain/qt/form1.h"
 #include "pcmain/qt/form1layout.h"
+#include "shell/engine/window.h"
 #include "shell/qt/colours.h"
 #include "shell/qt/hotspot.h"
 #include "shell/qt/imagebox.h"
@@ -35,7 +36,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& where,
 
 QSlider* MakeSlider(QWidget* parent) {
     auto* slider = Place(new QSlider(Qt::Horizontal, parent), "TrackBar1", form1::TRACKBAR1);
-    slider->setRange(0, form1::SLIDER_MAX);
+    slider->setRange(0, static_cast<int>(SLIDER_MAX));
     slider->setValue(form1::SLIDER_INITIAL);
     slider->setTickInterval(form1::SLIDER_TICK_FREQUENCY);
     slider->setTickPosition(QSlider::NoTicks);

@@ -24,7 +24,6 @@ constexpr QRect CHECKBOX3{344, 48, 97, 17};
 constexpr QRect BUTTON3{1, 284, 61, 25};
 constexpr QRect BUTTON4{236, 285, 75, 25};
 
-constexpr int SLIDER_MAX = 20000;
 constexpr int SLIDER_INITIAL = 1;
 constexpr int SLIDER_TICK_FREQUENCY = 100;  // kept, though no tick marks are drawn
 

@@ -5,6 +5,9 @@
 
 enum class Lamp : uint8_t { red, maroon };
 
+// TrackBar1's range: 0 to SLIDER_MAX pulses in each 500 ms window.
+constexpr uint32_t SLIDER_MAX = 20000;
+
 class WindowSeam {
 public:
     virtual ~WindowSeam() = default;
