@@ -7,7 +7,7 @@
 
 #include "lcd/lcd.h"
 #include "script/progress.h"
-#include "script/virtualclock.h"
+#include "shell/engine/virtualclock.h"
 #include "shell/engine/window.h"
 
 // What the driver does after a command.

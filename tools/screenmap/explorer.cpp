@@ -10,14 +10,13 @@
 #include "core/state.h"
 #include "pcmain/engine/powercycle.h"
 #include "script/keynames.h"
-#include "shell/engine/timebase.h"
+#include "shell/engine/virtualclock.h"
 #include "shell/engine/window.h"
 #include "ui/screens.h"
 
 namespace {
 
 constexpr uint8_t KEY_COUNT = std::size(KEY_NAMES);
-constexpr uint32_t STEPS_PER_TIMER2 = 5;  // Timer2's 500 ms in Timer1's 100 ms steps
 
 // Where the exploration starts: the first cycle after power-on with the engine stopped, and the
 // same instrument after the engine has run above the alarm RPM long enough to raise the alarm and
@@ -95,7 +94,6 @@ private:
     void RecordKey();
     bool PressNextKey();
     bool BeginStart();
-    void StepTimers();
     void Reached(const InstrumentState& s) {
         if (seen.insert(FingerprintOf(s)).second) frontier.push_back(s);
     }
@@ -107,7 +105,7 @@ private:
     InstrumentState powerOn{};  // the state after the first cycle of the main loop
     std::size_t nextStart = 0;
     uint32_t stepsLeft = 0;
-    uint64_t clockSteps = 0;
+    VirtualClock clock;  // the timers' steps while a start runs the engine
 
     std::set<Fingerprint> seen;
     std::deque<InstrumentState> frontier;
@@ -123,7 +121,7 @@ void Explorer::AfterCycle() {
     } else if (keyPressed) {
         RecordKey();
     } else if (stepsLeft > 0) {
-        if (--stepsLeft > 0) return StepTimers();
+        if (--stepsLeft > 0) return clock.Step();
         Reached(State);
     }
     for (;;) {
@@ -167,14 +165,8 @@ bool Explorer::BeginStart() {
         Reached(State);
         return false;
     }
-    StepTimers();
+    clock.Step();
     return true;
-}
-
-void Explorer::StepTimers() {
-    ++clockSteps;
-    Timer1Timer();
-    if (clockSteps % STEPS_PER_TIMER2 == 0) Timer2Timer();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The virtual clock runs whether the instrument is on or off, as the window's timers do.
-#include "script/virtualclock.h"
+#include "shell/engine/virtualclock.h"
 
 #include "shell/engine/timebase.h"
 
