@@ -17,6 +17,12 @@ constexpr bool LcdPixelLit(const uint8_t (&buffer)[LCD_BYTES], int x, int y) {
     return (buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8]) != 0;
 }
 
+// Lights pixel (x, y) of such a picture, as a picture read back from a file is built; no bounds
+// test.
+constexpr void LcdLightPixel(uint8_t (&buffer)[LCD_BYTES], int x, int y) {
+    buffer[(y / 8) * LCD_WIDTH + x] |= PixelMask[y % 8];
+}
+
 // Any other value draws nothing.
 enum PixelMode : uint8_t { pxClear = 0, pxSet = 1, pxToggle = 2 };
 

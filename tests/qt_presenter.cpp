@@ -21,7 +21,7 @@ QImage ReferencePicture(const uint8_t (&buffer)[LCD_BYTES]) {
     image.fill(SENTINEL);
     for (int x = 0; x < LCD_WIDTH; ++x)
         for (int y = 0; y < LCD_HEIGHT; ++y) {
-            const bool lit = buffer[(y / 8) * LCD_WIDTH + x] & PixelMask[y % 8];
+            const bool lit = LcdPixelLit(buffer, x, y);
             const QRgb colour = lit ? 0xFF000000 : 0xFF000000 | LCD_UNLIT_RGB;
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx) image.setPixel(2 * x + dx, 2 * y + dy, colour);

@@ -90,7 +90,7 @@ bool ReadLcdPng(const char* path, int scale, uint8_t (&buffer)[LCD_BYTES], std::
                       ") is not wholly lit or unlit";
                 return false;
             }
-            if (colour == LCD_LIT_RGB) buffer[(y / 8) * LCD_WIDTH + x] |= PixelMask[y % 8];
+            if (colour == LCD_LIT_RGB) LcdLightPixel(buffer, x, y);
         }
     return true;
 }

@@ -23,7 +23,7 @@ bool ReadFrame(const char* path, uint8_t (&frame)[LCD_BYTES]) {
             return false;
         for (int x = 0; x < LCD_WIDTH; ++x) {
             if (line[x] == '#')
-                frame[(y / 8) * LCD_WIDTH + x] |= PixelMask[y % 8];
+                LcdLightPixel(frame, x, y);
             else if (line[x] != '.')
                 return false;
         }
