@@ -20,7 +20,7 @@ constexpr uint8_t DIGITS_TOP = 48;
 }  // namespace
 
 void OpenCodeEntry(Screen screen) {
-    for (uint8_t i = 0; i < CODE_DIGITS; ++i) State.EditDigits[i] = 0;
+    LoadEditDigits(0, CODE_DIGITS, 0);
     State.Cursor = 0;
     State.CurrentScreen = screen;
 }
