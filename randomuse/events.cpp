@@ -89,7 +89,7 @@ public:
         case Kind::shortWait:
             return "wait " + std::to_string(100 * (1 + Below(10))) + "ms";
         case Kind::longWait:
-            return "wait " + std::to_string(2 + Below(69)) + "s";  // past the 60 s idle return
+            return "wait " + std::to_string(2 + Below(69)) + "s";  // past the 30 s idle return
         case Kind::slider:
             return "slider " + std::to_string(Below(3) == 0
                                                   ? SLIDER_MARKS[Below(std::size(SLIDER_MARKS))]

@@ -410,8 +410,8 @@ TEST_F(PowerCycle, IdleReturnAfterThirtyInstrumentSeconds) {
     Button1Click();
     ASSERT_NE(0u, backTick);
     const uint32_t elapsed = backTick - keyTick;
-    EXPECT_GE(elapsed, 29u * 20);
-    EXPECT_LE(elapsed, 30u * 20 + 1);
+    EXPECT_GE(elapsed, 29u * TICKS_PER_SECOND);
+    EXPECT_LE(elapsed, 30u * TICKS_PER_SECOND + 1);
     EXPECT_EQ(1, hooks.Count(Hook::StoreSettings));
 }
 

@@ -188,8 +188,8 @@ TEST(ScriptProgram, WaitRunsTheTimersAndOneCyclePerStep) {
         {"wait 1100ms\nprint BlinkPhase", "BlinkPhase=1\n"},
         {"wait 1s\nwait 100ms\nwait 1s\nprint BlinkPhase", "BlinkPhase=1\n"},
         {"wait 2200ms\nprint BlinkPhase", "BlinkPhase=0\n"},
-        {"wait 1900ms\nprint SecondElapsed", "SecondElapsed=0\n"},
-        {"wait 2s\nprint SecondElapsed", "SecondElapsed=1\n"},
+        {"wait 900ms\nprint SecondElapsed", "SecondElapsed=0\n"},
+        {"wait 1s\nprint SecondElapsed", "SecondElapsed=1\n"},
         {"on\nwait 2s\nprint SecondElapsed", "SecondElapsed=0\n"},
         {"wait 0s\nprint BlinkTicks", "BlinkTicks=0\n"},
         {"wait 300ms\nprint BlinkTicks SecondTicks", "BlinkTicks=3\nSecondTicks=3\n"},
@@ -221,8 +221,8 @@ TEST(ScriptProgram, ShortWaitsAddUpToOneLongWait) {
 }
 
 // The splash lets 2.0 s pass, 20 steps: the blink phase toggles at the 11th and 22nd tick from
-// program start, the instrument second comes at the 20th, and the pulse windows closed during the
-// splash read the slider its frames sampled.
+// program start, the instrument seconds come at the 10th and 20th, and the pulse windows closed
+// during the splash read the slider its frames sampled.
 TEST(ScriptProgram, OnLetsTwoSecondsPassInTheSplash) {
     const PrintCase cases[] = {
         {"on\nprint BlinkTicks BlinkPhase SecondTicks SecondElapsed LastWindowPulses",
@@ -376,20 +376,67 @@ TEST(ScriptProgram, ShotWritesExactlyThePathGiven) {
     }
 }
 
-// The flight time on the main display's top line: what LcdText8 draws for "00:02" at x 0, y 0.
-TEST(ScriptProgram, TwoMinutesOfFlightShowOnTheTopLine) {
+// What the top line shows, as LcdText8 draws the flight text at x 0 and the Hobbs text at x 59.
+PixelSet TopLine(const char* flight, const char* hobbs) {
     LcdClear();
-    LcdText8(0, 0, "00:02", single, normal);
-    const PixelSet expected = LitPixelsIn(0, 0, 39, 7);
-    ASSERT_FALSE(expected.empty());
-    ScriptDir dir;
-    const ScriptRun run = dir.Run("on\nslider 1000\nwait 240s\nexpect FlightMinutes 2\nlcd\n");
-    ASSERT_EQ(0, run.status) << run.err;
+    LcdText8(0, 0, flight, single, normal);
+    LcdText8(59, 0, hobbs, single, normal);
+    return LitPixelsIn(0, 0, LCD_WIDTH - 1, 7);
+}
+
+PixelSet TopLineShown(const std::string& lcd) {
     PixelSet shown;
     for (int y = 0; y <= 7; ++y)
-        for (int x = 0; x <= 39; ++x)
-            if (run.out[y * (LCD_WIDTH + 1) + x] == '#') shown.insert({x, y});
-    EXPECT_EQ(expected, shown);
+        for (int x = 0; x < LCD_WIDTH; ++x)
+            if (lcd[y * (LCD_WIDTH + 1) + x] == '#') shown.insert({x, y});
+    return shown;
+}
+
+// The clocks keep wall time: the engine runs above the take-off and Hobbs RPM from the first
+// second after the splash, and so many minutes of waiting are so many minutes of flight and of
+// the Hobbs meter, on the top line and, after the landing, in the flight log.
+TEST(ScriptProgram, MinutesOfWaitAreMinutesOfFlightAndHobbsTime) {
+    struct Case {
+        const char* wait;
+        const char* minutes;
+        const char* flight;
+        const char* hobbs;
+    };
+    const Case cases[] = {
+        {"120s", "2", "00:02", "0000:02"},
+        {"12m", "12", "00:12", "0000:12"},
+        {"90m", "30", "01:30", "0001:30"},
+    };
+    for (const auto& c : cases) {
+        ScriptDir dir;
+        const ScriptRun run = dir.Run(
+            std::string("on\nslider 1000\nwait ") + c.wait + "\nexpect FlightMinutes " + c.minutes +
+            "\nexpect HobbsMinutes " + c.minutes + "\nlcd\n" +
+            "slider 0\nwait 31s\nexpect InFlight 0\nprint FlightLogHours FlightLogMinutes\n");
+        ASSERT_EQ(0, run.status) << c.wait << run.err;
+        EXPECT_EQ(TopLine(c.flight, c.hobbs), TopLineShown(run.out)) << c.wait;
+        const std::string log = run.out.substr(run.out.find("FlightLogHours="));
+        const std::string hours(c.flight, 2);
+        EXPECT_EQ(0u, log.find("FlightLogHours=" + std::to_string(std::stoi(hours)) + ",255,"))
+            << log;
+        EXPECT_NE(std::string::npos, log.find("FlightLogMinutes=" + std::string(c.minutes) + ","))
+            << log;
+    }
+}
+
+// An hour above the Hobbs RPM adds an hour in either hour fraction, "0001:00" or "0001.00".
+TEST(ScriptProgram, AnHourAboveTheHobbsRpmAddsAnHourInBothFractions) {
+    for (const char* decimal : {"0", "1"}) {
+        ScriptDir dir;
+        const ScriptRun run = dir.Run(std::string("on\nset HourFractionDecimal ") + decimal +
+                                      "\nslider 2250\nwait 1h\nexpect HobbsHours 1\n"
+                                      "expect HobbsMinutes 0\nlcd\n");
+        ASSERT_EQ(0, run.status) << decimal << run.err;
+        const bool minutes = decimal[0] == '0';
+        EXPECT_EQ(TopLine(minutes ? "01:00" : "01.00", minutes ? "0001:00" : "0001.00"),
+                  TopLineShown(run.out))
+            << decimal;
+    }
 }
 
 int LitIn(const std::string& lcd, int x0, int y0, int x1, int y1) {

@@ -54,8 +54,8 @@ const HookCase HOOK_CASES[] = {
      "key f1\ncycle\nkey f1\ncycle\nkey f1\ncycle\n"
      "expect Contrast 57\nkey push\ncycle",
      {2, 0, 0, 1, 2, 22, 24, 0, 0, 24}},
-    // The idle return from the max RPM screen, 60 s after its key: one StoreSettings.
-    {"on\nkey cw\nwait 60s", {2, 0, 0, 1, 2, 1, 601, 0, 0, 601}},
+    // The idle return from the max RPM screen, 30 s after its key: one StoreSettings.
+    {"on\nkey cw\nwait 30s", {2, 0, 0, 1, 2, 1, 301, 0, 0, 301}},
     // The backlight switched off on DISPLAY SETUP in the eighth cycle: BacklightOff from the
     // next cycle on.
     {"on\nkey push\ncycle\nkey cw\ncycle\nkey cw\ncycle\nkey push\ncycle\n"
@@ -64,8 +64,8 @@ const HookCase HOOK_CASES[] = {
     // 46000 RPM from 2.5 s, after the splash's 2 s: the lamp is red in the cycle at 3.3 s, the
     // 13th.
     {"on\nslider 2300\nwait 1300ms", {1, 0, 0, 1, 2, 1, 14, 0, 1, 13}},
-    // A Hobbs minute and a flight minute at 20000 RPM.
-    {"on\nslider 1000\nwait 120s", {1, 1, 1, 1, 2, 1, 1201, 0, 0, 1201}},
+    // A Hobbs minute and a flight minute at 20000 RPM: 60 seconds counted from 3 s on.
+    {"on\nslider 1000\nwait 60s", {1, 1, 1, 1, 2, 1, 601, 0, 0, 601}},
 };
 
 TEST(ScriptHooks, EveryHookIsCountedFromProgramStart) {

@@ -36,31 +36,43 @@ TEST_F(Timebase, BlinkPhaseFromProgramStart) {
     EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), phases);
 }
 
-TEST_F(Timebase, SecondElapsesEveryTwentiethTick) {
+// An instrument second is ten ticks of 100 ms: the clocks keep wall time.
+TEST_F(Timebase, SecondElapsesEveryTenthTick) {
     std::vector<int> seconds;
-    for (int tick = 1; tick <= 60; ++tick) {
+    for (int tick = 1; tick <= 30; ++tick) {
         Timer1Timer();
         if (State.SecondElapsed) seconds.push_back(tick);
         State.SecondElapsed = 0;
+        EXPECT_LT(State.SecondTicks, TICKS_PER_SECOND);
     }
-    EXPECT_EQ((std::vector<int>{20, 40, 60}), seconds);
+    EXPECT_EQ((std::vector<int>{10, 20, 30}), seconds);
 }
 
 TEST_F(Timebase, TwoSecondsBeforeACycleCountOnce) {
-    for (int tick = 0; tick < 40; ++tick) Timer1Timer();
+    for (int tick = 0; tick < 2 * TICKS_PER_SECOND; ++tick) Timer1Timer();
     EXPECT_EQ(1, State.SecondElapsed);  // a flag, not a count
 }
 
-TEST_F(Timebase, IdleCountdownStopsAtZero) {
-    State.IdleSeconds = 30;
-    int ticks = 0;
-    while (State.IdleSeconds > 0) {
-        Timer1Timer();
-        ++ticks;
+// Set by a key at any point of an instrument second, 30 reaches 0 between 29 and 30 s later.
+TEST_F(Timebase, IdleCountdownTakesTwentyNineToThirtySeconds) {
+    for (int phase = 0; phase < TICKS_PER_SECOND; ++phase) {
+        ResetProgram();
+        for (int tick = 0; tick < phase; ++tick) Timer1Timer();
+        State.IdleSeconds = IDLE_SECONDS;
+        int ticks = 0;
+        while (State.IdleSeconds > 0) {
+            Timer1Timer();
+            ++ticks;
+        }
+        EXPECT_GT(ticks, 29 * TICKS_PER_SECOND) << "key at tick " << phase << " of a second";
+        EXPECT_LE(ticks, 30 * TICKS_PER_SECOND) << "key at tick " << phase << " of a second";
     }
-    EXPECT_EQ(600, ticks);  // 30 instrument seconds of 20 ticks
+}
+
+TEST_F(Timebase, IdleCountdownStopsAtZero) {
+    State.IdleSeconds = 1;
     for (int tick = 0; tick < 100; ++tick) Timer1Timer();
-    EXPECT_EQ(0, State.IdleSeconds);
+    EXPECT_EQ(0, State.IdleSeconds);  // never wraps to 255
 }
 
 TEST_F(Timebase, PulseWindowClosesOnTimer2) {

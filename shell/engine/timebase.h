@@ -1,5 +1,11 @@
 // Timer handlers: blink, instrument second and idle countdown (100 ms), pulse window (500 ms).
 #pragma once
+#include <cstdint>
+
+// Timer1 ticks in one instrument second: ten of 100 ms, so the instrument's clocks keep wall time.
+constexpr uint8_t TICKS_PER_SECOND = 10;
+// Timer1 ticks in one phase of the blink: a cadence of 1.1 s, not a clock.
+constexpr uint8_t TICKS_PER_BLINK = 11;
 
 void Timer1Timer();
 void Timer2Timer();
