@@ -24,7 +24,7 @@ void AdvanceHobbsClock() {
     if (State.Rpm < State.HobbsRpm) return;
     if (++State.HobbsSeconds < 60) return;
     State.HobbsSeconds = 0;
-    // At least 60, not exactly: a time set in decimal mode may hold up to 99 minutes.
+    // At least 60, not exactly: a minute count past its range still carries into the hours.
     if (++State.HobbsMinutes >= 60) {
         State.HobbsMinutes = 0;
         if (State.HobbsHours < HOBBS_HOURS_LIMIT) ++State.HobbsHours;

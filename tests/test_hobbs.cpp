@@ -48,7 +48,7 @@ struct MinuteCase {
 TEST_F(Hobbs, MinuteCarry) {
     const MinuteCase cases[] = {
         {0, 0, 0, 1},          {0, 59, 1, 0},        {9999, 59, 10000, 0},
-        {10000, 59, 10000, 0}, {10000, 5, 10000, 6}, {3, 75, 4, 0},  // decimal mode may store 75
+        {10000, 59, 10000, 0}, {10000, 5, 10000, 6}, {3, 75, 4, 0},  // a count past 59 still carries
     };
     for (const auto& c : cases) {
         State.HobbsHours = c.hours;

@@ -73,21 +73,27 @@ TEST_F(HobbsTime, DrawsHelpFourHourDigitsSeparatorAndTwoFractionDigits) {
     }
 }
 
-// "%04u" and "%02d"; 10000 hours, which four digits cannot show, loads as 9999.
+// Four hour digits and the fraction as the main display shows it: minutes, or hundredths of an
+// hour in decimal mode; 10000 hours, which four digits cannot show, loads as 9999.
 TEST_F(HobbsTime, LoadsTheHobbsTimeAsSixDigits) {
     struct Case {
+        uint8_t decimal;
         uint32_t hours;
         uint8_t minutes;
         std::vector<uint8_t> digits;
     };
     const Case cases[] = {
-        {12, 5, {0, 0, 1, 2, 0, 5}},    {0, 0, {0, 0, 0, 0, 0, 0}},
-        {123, 75, {0, 1, 2, 3, 7, 5}},  {9999, 59, {9, 9, 9, 9, 5, 9}},
-        {10000, 7, {9, 9, 9, 9, 0, 7}}, {10000, 0, {9, 9, 9, 9, 0, 0}},
+        {0, 12, 5, {0, 0, 1, 2, 0, 5}},    {0, 0, 0, {0, 0, 0, 0, 0, 0}},
+        {0, 123, 45, {0, 1, 2, 3, 4, 5}},  {0, 9999, 59, {9, 9, 9, 9, 5, 9}},
+        {0, 10000, 7, {9, 9, 9, 9, 0, 7}}, {0, 10000, 0, {9, 9, 9, 9, 0, 0}},
+        {1, 12, 45, {0, 0, 1, 2, 7, 5}},   {1, 12, 30, {0, 0, 1, 2, 5, 0}},
+        {1, 0, 59, {0, 0, 0, 0, 9, 9}},    {1, 7, 1, {0, 0, 0, 7, 0, 1}},
     };
     for (const auto& c : cases) {
+        State.HourFractionDecimal = c.decimal;
         OpenWithTime(c.hours, c.minutes);
-        EXPECT_EQ(c.digits, Digits(6)) << c.hours << ":" << int(c.minutes);
+        EXPECT_EQ(c.digits, Digits(6))
+            << "decimal " << int(c.decimal) << " " << c.hours << ":" << int(c.minutes);
     }
 }
 
@@ -185,19 +191,41 @@ TEST_F(HobbsTime, TheSixthPushStoresTheTimeAndReturnsOnSetHobbsTime) {
     EXPECT_EQ(13, State.MaintMinutes);
 }
 
-// A decimal fraction is stored as typed; the next Hobbs minute carries it into the hours.
-TEST_F(HobbsTime, DecimalFractionOf75IsStoredUnchangedThenCarried) {
+// In decimal mode the typed hundredths are stored as minutes: 12.75 is 12 h 45 min, and the next
+// Hobbs minute makes it 12 h 46 min, not 13 h.
+TEST_F(HobbsTime, DecimalHundredthsAreStoredAsMinutes) {
+    struct Case {
+        uint8_t tens, units, minutes;
+    };
+    const Case cases[] = {{0, 0, 0},  {0, 1, 1},  {2, 5, 15}, {5, 0, 30},
+                          {7, 5, 45}, {9, 8, 59}, {9, 9, 59}};
+    for (const auto& c : cases) {
+        State.HourFractionDecimal = 1;
+        OpenWithTime(0, 0);
+        Type({0, 0, 1, 2, c.tens, c.units});
+        EXPECT_EQ(12u, State.HobbsHours);
+        EXPECT_EQ(c.minutes, State.HobbsMinutes) << ".0" << int(c.tens) << int(c.units);
+    }
+
     State.HourFractionDecimal = 1;
     OpenWithTime(0, 0);
-    Type({0, 1, 2, 3, 7, 5});
-    EXPECT_EQ(123u, State.HobbsHours);
-    EXPECT_EQ(75, State.HobbsMinutes);
-
+    Type({0, 0, 1, 2, 7, 5});
     State.Rpm = State.HobbsRpm;
     State.HobbsSeconds = 59;
     AdvanceHobbsClock();
-    EXPECT_EQ(124u, State.HobbsHours);
-    EXPECT_EQ(0, State.HobbsMinutes);
+    EXPECT_EQ(12u, State.HobbsHours);
+    EXPECT_EQ(46, State.HobbsMinutes);
+}
+
+// Opened and pushed through in decimal mode, every minute value comes back as it was.
+TEST_F(HobbsTime, DecimalEntryRoundTripsEveryMinute) {
+    for (uint8_t minutes = 0; minutes < 60; ++minutes) {
+        State.HourFractionDecimal = 1;
+        OpenWithTime(321, minutes);
+        PressAll({keyPush, keyPush, keyPush, keyPush, keyPush, keyPush});
+        EXPECT_EQ(321u, State.HobbsHours);
+        EXPECT_EQ(minutes, State.HobbsMinutes);
+    }
 }
 
 using MaintTime = HobbsTime;

@@ -12,15 +12,15 @@ namespace {
 
 constexpr uint32_t READOUT_MAX = 99999;
 
-// In decimal mode the flight minutes become hundredths; the Hobbs minutes are printed as they
-// stand, behind a point in place of the colon.
+// In decimal mode both the flight and the Hobbs minutes become hundredths of an hour, behind a
+// point in place of the colon.
 void DrawTopLine() {
     char flight[TEXT_BUFFER_SIZE];
     char hobbs[TEXT_BUFFER_SIZE];
     FormatFlightTime(flight, sizeof flight, State.FlightHours, State.FlightMinutes);
     const char separator = State.HourFractionDecimal == 1 ? '.' : ':';
-    std::snprintf(hobbs, sizeof hobbs, "%04u%c%02d", unsigned{State.HobbsHours}, separator,
-                  int{State.HobbsMinutes});
+    std::snprintf(hobbs, sizeof hobbs, "%04u%c%02u", unsigned{State.HobbsHours}, separator,
+                  HourFraction(State.HobbsMinutes));
     LcdText8(0, 0, flight, single, normal);
     LcdText8(59, 0, hobbs, single, normal);
 }

@@ -5,6 +5,7 @@
 #include "ui/adjusthelp.h"
 #include "ui/digitentry.h"
 #include "ui/dispatch.h"
+#include "ui/flighttime.h"
 #include "ui/hobbsmenu.h"
 #include "ui/screens.h"
 
@@ -25,24 +26,27 @@ uint8_t DigitLimit() {
     return State.HourFractionDecimal == 0 ? MINUTES_TENS_MAX : DIGIT_MAX;
 }
 
-// The fraction digits are stored as they stand in both modes: a decimal 75 stays 75 until the
-// next Hobbs minute carries it into the hours.
+// HobbsMinutes always holds minutes: in decimal mode the typed hundredths of an hour are turned
+// back into minutes, so 12.75 stores 12 h 45 min and the meter runs on from there.
 void StoreHobbsTime() {
     State.HobbsHours = ComposeEditDigits(0, HOUR_DIGITS);
-    State.HobbsMinutes = static_cast<uint8_t>(ComposeEditDigits(HOUR_DIGITS, FRACTION_DIGITS));
+    const uint32_t fraction = ComposeEditDigits(HOUR_DIGITS, FRACTION_DIGITS);
+    State.HobbsMinutes = State.HourFractionDecimal == 1 ? MinutesOfHundredths(fraction)
+                                                        : static_cast<uint8_t>(fraction);
     StoreTimeAndReturn(lineSetHobbsTime);
 }
 
 }  // namespace
 
 // 10000 hours, which four digits cannot show, loads as 9999 (LoadEditDigits holds a value too
-// large for its digits at all nines; the minutes load as they are), so the editor shows the
-// largest time it holds and a commit stores exactly what the user saw.
+// large for its digits at all nines), so the editor shows the largest time it holds and a commit
+// stores exactly what the user saw. The fraction loads as the main display shows it: minutes, or
+// hundredths of an hour in decimal mode.
 void OpenSetHobbsTime() {
     State.Cursor = 0;
     State.Editing = 0;
     LoadEditDigits(0, HOUR_DIGITS, State.HobbsHours);
-    LoadEditDigits(HOUR_DIGITS, FRACTION_DIGITS, State.HobbsMinutes);
+    LoadEditDigits(HOUR_DIGITS, FRACTION_DIGITS, HourFraction(State.HobbsMinutes));
     State.CurrentScreen = ScreenSetHobbsTime;
 }
 
