@@ -93,11 +93,16 @@ TEST_F(Form1Keys, TimersDriveTheTimebaseWhileTheInstrumentIsOff) {
 }
 
 TEST_F(Form1Keys, SliderIsSampledIntoLabel13) {
-    for (int position : {0, 1, 437, 20000}) {
+    struct Case {
+        int position;
+        uint32_t period;  // of the window's pulses, in 32 us grains
+    };
+    for (const auto [position, period] :
+         {Case{0, 0}, Case{1, 15625}, Case{437, 36}, Case{20000, 1}}) {
         form->TrackBar1->setValue(position);
         SamplePulseInput();
         EXPECT_EQ(State.PulseCount, static_cast<uint32_t>(position));
-        EXPECT_EQ(State.PulsePeriod, static_cast<uint32_t>(position) * 20);
+        EXPECT_EQ(State.PulsePeriod, period);
         EXPECT_EQ(form->Label13->text(), QString::number(position));
         // The label grows with its number, so that every digit shows.
         const int textWidth = form->Label13->fontMetrics().horizontalAdvance(form->Label13->text());

@@ -3,6 +3,7 @@
 
 #include "core/measurement.h"
 #include "core/state.h"
+#include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 
@@ -23,7 +24,7 @@ TEST_F(Measurement, SamplesTheSliderFirst) {
     window.slider = 20000;
     UpdateMeasurement();
     EXPECT_EQ(20000u, State.PulseCount);
-    EXPECT_EQ(400000u, State.PulsePeriod);
+    EXPECT_EQ(1u, State.PulsePeriod);  // 25 us between pulses, one 32 us grain when rounded
     EXPECT_EQ("20000", window.label13);
     window.slider = 0;
     UpdateMeasurement();
@@ -57,17 +58,32 @@ TEST_F(Measurement, PulseCountMode) {
     }
 }
 
-TEST_F(Measurement, PeriodMode) {
+// The slider read by period and by count: the period of the window's pulses in 32 us grains,
+// rounded, so both modes read the same RPM within that grain, and more pulses read more RPM.
+TEST_F(Measurement, PeriodModeAndPulseModeSideBySide) {
     struct Case {
-        uint32_t slider, rpm;
+        uint32_t slider, period, periodRpm, pulseRpm;
     };
-    // PulsePeriod is 20 x the slider: 20 -> 15625, 400000 -> 0 (truncated), 0 -> 0
-    const Case cases[] = {{1, 15625}, {20000, 0}, {0, 0}, {2, 7812}};
-    State.PeriodMode = 1;
+    const Case cases[] = {
+        {0, 0, 0, 0},
+        {1, 15625, 20, 20},
+        {2, 7813, 39, 40},
+        {100, 156, 2003, 2000},
+        {2250, 7, 44642, 45000},
+        {5000, 3, 100000, 100000},
+        {20000, 1, 100000, 100000},
+    };
     for (const auto& c : cases) {
         window.slider = c.slider;
         UpdateMeasurement();
-        EXPECT_EQ(c.rpm, State.Rpm) << c.slider;
+        Timer2Timer();  // the window closes on what was sampled
+        State.PeriodMode = 1;
+        UpdateMeasurement();
+        EXPECT_EQ(c.period, State.PulsePeriod) << c.slider;
+        EXPECT_EQ(c.periodRpm, State.Rpm) << c.slider;
+        State.PeriodMode = 0;
+        UpdateMeasurement();
+        EXPECT_EQ(c.pulseRpm, State.Rpm) << c.slider;
     }
 }
 
@@ -75,7 +91,7 @@ TEST_F(Measurement, PeriodModeClampsAtTheLimit) {
     State.PeriodMode = 1;
     State.PulsesPerRev100 = 1;
     ComputePeriodConstant();
-    window.slider = 1;
+    window.slider = 100;  // 187500000 / 156
     UpdateMeasurement();
     EXPECT_EQ(100000u, State.Rpm);
 }
@@ -100,12 +116,12 @@ TEST_F(Measurement, EditedPulsesPerRevActsAtOnceOnlyInPulseCountMode) {
     UpdateMeasurement();
     EXPECT_EQ(38571u, State.Rpm);
     State.PeriodMode = 1;
-    window.slider = 1;
+    window.slider = 100;  // a period of 156
     UpdateMeasurement();
-    EXPECT_EQ(15625u, State.Rpm);  // still the constant of 600
+    EXPECT_EQ(2003u, State.Rpm);  // still the constant of 600
     ComputePeriodConstant();
     UpdateMeasurement();
-    EXPECT_EQ(13281u, State.Rpm);
+    EXPECT_EQ(1702u, State.Rpm);
 }
 
 TEST_F(Measurement, PeakHoldOnlyRises) {

@@ -1,8 +1,9 @@
 // Samples the pulse slider through the window seam.
-#include "core/platform.h"
+#include "shell/engine/pulseinput.h"
 
 #include <cstdio>
 
+#include "core/platform.h"
 #include "core/state.h"
 #include "shell/engine/window.h"
 
@@ -14,5 +15,5 @@ void SamplePulseInput() {
     char caption[12];
     std::snprintf(caption, sizeof caption, "%u", static_cast<unsigned>(State.PulseCount));
     ShellWindow->SetLabel13(caption);
-    State.PulsePeriod = State.PulseCount * 20;
+    State.PulsePeriod = PulsePeriodOf(State.PulseCount);
 }
