@@ -48,9 +48,13 @@ void UpdateMeasurement() {
     }
 }
 
+uint32_t PeriodConstantFor(uint32_t pulsesPerRev100) {
+    const int32_t perRev = static_cast<int32_t>(pulsesPerRev100);
+    return static_cast<uint32_t>(((600000 / perRev) / 10) * 3125);
+}
+
 void ComputePeriodConstant() {
-    const int32_t perRev = static_cast<int32_t>(State.PulsesPerRev100);
-    State.PeriodConstant = static_cast<uint32_t>(((600000 / perRev) / 10) * 3125);
+    State.PeriodConstant = PeriodConstantFor(State.PulsesPerRev100);
 }
 
 void ResetMaxRpm() {

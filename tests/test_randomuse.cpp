@@ -113,6 +113,33 @@ TEST(RandomUseRules, MaxRpmBelowRpmIsCaughtWhileOn) {
     ResetProgram();
 }
 
+// A period constant that does not belong to PUL/REV is a broken rule off RPM SETUP only: on it,
+// the edited setting waits for the screen to be left.
+TEST(RandomUseRules, StalePeriodConstantIsCaughtOffRpmSetup) {
+    ResetProgram();
+    FakeWindow window;
+    StateRules rules;
+    std::string broken;
+    bool heldOnRpmSetup = false;
+    bool heldOnMain = true;
+    window.onMainLoopStarting = [&] {
+        State.KeyStep = 1;
+        rules.Holds(Moment::cycle, broken);
+        State.PulsesPerRev100 = 300;
+        State.CurrentScreen = ScreenRpmSetup;
+        heldOnRpmSetup = rules.Holds(Moment::command, broken);
+        State.CurrentScreen = ScreenMain;
+        heldOnMain = rules.Holds(Moment::command, broken);
+        Button2Click();
+    };
+    Button1Click();
+    EXPECT_TRUE(heldOnRpmSetup);
+    EXPECT_FALSE(heldOnMain);
+    EXPECT_EQ("PeriodConstant stale", rules.rule);
+    EXPECT_EQ("PeriodConstant is 312500 for PUL/REV 300 off RPM SETUP", broken);
+    ResetProgram();
+}
+
 // A synthetic failure needs e17 and later e150: the shrinking keeps exactly those two.
 TEST(RandomUseShrink, KeepsOnlyTheEventsTheFailureNeeds) {
     std::vector<std::string> events;

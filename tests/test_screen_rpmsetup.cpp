@@ -220,17 +220,26 @@ TEST_F(RpmSetup, DoneComputesThePeriodConstant) {
     EXPECT_TRUE(hooks.calls.empty());
 }
 
-// The idle return keeps what was changed but leaves the period constant as it was.
-TEST_F(RpmSetup, IdleReturnKeepsTheChangeWithoutRecomputing) {
-    State.Cursor = 5;
-    State.Editing = 1;
-    Press(keyClockwise);
-    ASSERT_EQ(601u, State.PulsesPerRev100);
+// The idle return keeps what was changed and works the period constant out afresh, so TIME mode
+// reads right at once: PUL/REV 3.00 doubles it. Nothing changed, nothing moves.
+TEST_F(RpmSetup, IdleReturnKeepsTheChangeAndRecomputes) {
     State.IdleSeconds = 0;
     IdleReturn();
     EXPECT_TRUE(OnScreen(ScreenMain));
-    EXPECT_EQ(601u, State.PulsesPerRev100);
     EXPECT_EQ(312500u, State.PeriodConstant);
+
+    Open(ScreenRpmSetup);
+    State.Cursor = 5;
+    State.Editing = 1;
+    State.KeyStep = 10;
+    for (int press = 0; press < 30; ++press) Press(keyAntiClockwise);
+    ASSERT_EQ(300u, State.PulsesPerRev100);
+    EXPECT_EQ(312500u, State.PeriodConstant);  // not while the screen is open
+    State.IdleSeconds = 0;
+    IdleReturn();
+    EXPECT_TRUE(OnScreen(ScreenMain));
+    EXPECT_EQ(300u, State.PulsesPerRev100);
+    EXPECT_EQ(625000u, State.PeriodConstant);
 }
 
 TEST_F(RpmSetup, GoldenFrames) {
