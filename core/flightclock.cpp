@@ -25,12 +25,16 @@ void AdvanceFlightTimer() {
 
 }  // namespace
 
+// A new flight owes nothing to a landing countdown left over from before it: started by hand
+// after a run-up, it ends by itself only once the engine has been at take-off RPM and dropped
+// below it again. Detection sets the countdown to 30 right after.
 void StartFlight() {
     State.FlightValid = 0;
     State.InFlight = 1;
     State.FlightSeconds = 0;
     State.FlightMinutes = 0;
     State.FlightHours = 0;
+    State.LandingCountdown = 0;
 }
 
 // The counters keep the last flight's time for the main display until the next start.

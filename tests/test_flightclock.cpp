@@ -100,23 +100,27 @@ TEST_F(FlightClock, HoursWrapFrom99To0) {
     EXPECT_EQ(0, State.FlightSeconds);
 }
 
-TEST_F(FlightClock, ManualFlightEndsByItselfOnlyWithACountdown) {
+// A START by hand after a run-up and a taxi below the take-off RPM is not ended by the countdown
+// the run-up left: the flight ends by itself only after the engine has been at take-off RPM in it
+// and dropped below again.
+TEST_F(FlightClock, ManualFlightIsNotEndedByTheRunUpsCountdown) {
     State.FlightAutoDetect = 0;
-    State.LandingCountdown = 0;
+    Seconds(5, 20000);  // run-up: the countdown is loaded outside a flight too
+    EXPECT_EQ(30, State.LandingCountdown);
+    Seconds(5, 0);  // taxi
     StartFlight();
     Seconds(500, 0);
     EXPECT_EQ(1, State.InFlight);
     EXPECT_EQ(500 % 60, State.FlightSeconds);
 
-    State.LandingCountdown = 30;
-    StartFlight();
+    Seconds(1, 20000);
     Seconds(29, 0);
     EXPECT_EQ(1, State.InFlight);
     Seconds(1, 0);
     EXPECT_EQ(0, State.InFlight);
 }
 
-TEST_F(FlightClock, StartClearsCountersButNotTheCountdown) {
+TEST_F(FlightClock, StartClearsCountersAndTheCountdown) {
     State.FlightValid = 1;
     State.FlightSeconds = 5;
     State.FlightMinutes = 6;
@@ -125,7 +129,7 @@ TEST_F(FlightClock, StartClearsCountersButNotTheCountdown) {
     StartFlight();
     EXPECT_EQ(1, State.InFlight);
     EXPECT_EQ(0, State.FlightValid | State.FlightSeconds | State.FlightMinutes | State.FlightHours);
-    EXPECT_EQ(12, State.LandingCountdown);
+    EXPECT_EQ(0, State.LandingCountdown);
 }
 
 TEST_F(FlightClock, EndKeepsTheTimeAndStoresOnlyAValidFlight) {

@@ -48,7 +48,8 @@ TEST_F(FlightStartStop, AsksToStartOnTheGroundAndToStopInFlight) {
     }
 }
 
-// The landing countdown is left as it was: a hand start does not reload it.
+// A hand start drops whatever landing countdown a run-up left, so the new flight is not ended by
+// it.
 TEST_F(FlightStartStop, F1StartsAFlightFromZero) {
     State.FlightHours = 1;
     State.FlightMinutes = 12;
@@ -64,7 +65,7 @@ TEST_F(FlightStartStop, F1StartsAFlightFromZero) {
         EXPECT_EQ(0, State.FlightHours);
         EXPECT_EQ(0, State.FlightMinutes);
         EXPECT_EQ(0, State.FlightSeconds);
-        EXPECT_EQ(countdown, State.LandingCountdown);
+        EXPECT_EQ(0, State.LandingCountdown);
         EXPECT_TRUE(OnScreen(ScreenMain));
         EXPECT_EQ(keyNone, State.PendingKey);
     }
