@@ -12,6 +12,8 @@
 #include "script/hookcounts.h"
 #include "script/numbers.h"
 #include "script/printable.h"
+#include "shell/engine/pulseinput.h"
+#include "shell/engine/timebase.h"
 #include "shell/engine/window.h"
 #include "ui/editors.h"
 #include "ui/screens.h"
@@ -72,7 +74,6 @@ struct Field {
 using S = InstrumentState;
 
 constexpr uint32_t RPM_MAX = 100000;
-constexpr uint32_t PULSE_PERIOD_MAX = SLIDER_MAX * 20;
 // ComputePeriodConstant over PulsesPerRev100 50000 ... 1.
 constexpr uint32_t PERIOD_CONSTANT_MIN = 3125;
 constexpr uint32_t PERIOD_CONSTANT_MAX = 187'500'000;
@@ -102,9 +103,9 @@ constexpr Field FIELDS[] = {
     {"MaxRpm", &S::MaxRpm, Span(0, RPM_MAX)},
     {"AlarmActive", &S::AlarmActive, flag},
     {"AlarmAcknowledged", &S::AlarmAcknowledged, flag},
-    {"BlinkTicks", &S::BlinkTicks, Span(0, 10)},
+    {"BlinkTicks", &S::BlinkTicks, Span(0, TICKS_PER_BLINK - 1)},
     {"BlinkPhase", &S::BlinkPhase, flag},
-    {"SecondTicks", &S::SecondTicks, Span(0, 19)},
+    {"SecondTicks", &S::SecondTicks, Span(0, TICKS_PER_SECOND - 1)},
     {"SecondElapsed", &S::SecondElapsed, flag},
     {"InFlight", &S::InFlight, flag},
     {"FlightValid", &S::FlightValid, flag},
@@ -115,7 +116,7 @@ constexpr Field FIELDS[] = {
     {"FlightLogHours", &S::FlightLogHours, Span(0, 255)},  // 100 and more: an empty entry
     {"FlightLogMinutes", &S::FlightLogMinutes, Span(0, 59)},
     {"HobbsSeconds", &S::HobbsSeconds, Span(0, 59)},
-    {"HobbsMinutes", &S::HobbsMinutes, Span(0, 99)},
+    {"HobbsMinutes", &S::HobbsMinutes, Span(0, 59)},
     {"HobbsHours", &S::HobbsHours, Span(0, 10000)},
     {"MaintMinutes", &S::MaintMinutes, Span(0, 59)},
     {"MaintHours", &S::MaintHours, Span(0, 999)},
