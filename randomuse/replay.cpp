@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "pcmain/engine/powercycle.h"
 #include "randomuse/staterules.h"
 #include "script/driver.h"
+#include "shell/engine/instrument.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "core/measurement.h"
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
 #include "script/fields.h"
+#include "shell/engine/instrument.h"
 #include "ui/screens.h"
 
 StateRules::StateRules() : cycles(AllScreens().size(), 0) {}

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/screen.h"
-#include "pcmain/engine/powercycle.h"
 #include "script/fields.h"
 #include "script/helptext.h"
 #include "script/hookcounts.h"
@@ -15,7 +14,7 @@
 #include "script/lcdout.h"
 #include "script/numbers.h"
 #include "script/printable.h"
-#include "shell/engine/window.h"
+#include "shell/engine/instrument.h"
 #include "tools/lcdpng.h"
 
 namespace {
@@ -40,20 +39,20 @@ Outcome On(Session& s, Words) {
     const bool wasOn = PowerCycleActive();
     s.inSplash = true;
     // When off, the whole power cycle runs inside this call and reads the next commands itself.
-    Button1Click();
+    PowerOn();
     if (wasOn) return Outcome::resume;  // a restart: the running loop starts over at power-on
     return s.finished ? Outcome::stop : Outcome::next;
 }
 
 Outcome Off(Session&, Words) {
-    Button2Click();
+    PowerOff();
     return PowerCycleActive() ? Outcome::resume : Outcome::next;
 }
 
 Outcome Key(Session& s, Words args) {
     for (const NamedKey& key : KEY_NAMES) {
         if (key.name != args[0]) continue;
-        DeliverKey(key.code);
+        PressKey(key.code);
         return Outcome::next;
     }
     return s.Fail(EXIT_BAD_INPUT, "unknown key " + Quoted(args[0]) + " (push, cw, ccw, f1, f2)");
@@ -125,8 +124,8 @@ Outcome Shot(Session& s, Words args) {
     return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));
 }
 
-WindowView View(const Session& s) {
-    return {s.lamp, s.label13, PowerCycleActive()};
+WindowView View(const Session&) {
+    return {AlarmLamp(), SliderCaption(), PowerCycleActive()};
 }
 
 Outcome Print(Session& s, Words args) {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/hooks.h"
-#include "pcmain/engine/powercycle.h"
 #include "script/commands.h"
 #include "script/hookcounts.h"
+#include "shell/engine/instrument.h"
 
 // The window stands for the program: the hooks are counted from its start.
 ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bool progress)
@@ -15,12 +15,12 @@ ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bo
     session.out = out;
     session.err = err;
     session.progress = Progress(progress ? err : nullptr);
-    ShellWindow = this;
+    AttachFrontEnd(this);
     StartCountingHooks();
 }
 
 ScriptWindow::~ScriptWindow() {
-    if (ShellWindow == this) ShellWindow = nullptr;
+    if (ShellWindow == this) AttachFrontEnd(nullptr);
     HookObserver = nullptr;
 }
 
@@ -28,11 +28,6 @@ int ScriptWindow::Run() {
     while (RunNextLine() != Outcome::stop) {
     }
     return session.status;
-}
-
-void ScriptWindow::SetLabel13(const char* caption) {
-    std::strncpy(session.label13, caption, LABEL_CAPACITY - 1);
-    session.label13[LABEL_CAPACITY - 1] = '\0';
 }
 
 void ScriptWindow::PresentLcd() {

@@ -7,7 +7,7 @@
 
 #include "script/scriptlines.h"
 #include "script/session.h"
-#include "shell/engine/window.h"
+#include "shell/engine/instrument.h"
 
 // As in the real window, the power cycle blocks inside "ON" and hands out control only through
 // PumpMessages and MainLoopStarting; so commands run at the top level while the instrument is
@@ -28,8 +28,6 @@ public:
     uint64_t Line() const { return session.line; }
 
     uint32_t SliderPosition() override { return session.slider; }
-    void SetLabel13(const char* caption) override;
-    void SetLamp(Lamp colour) override { session.lamp = colour; }
     bool KeyFastChecked() override { return session.keyFast; }
     void HideLcdImage() override {}
     void ShowLcdImage() override {}

@@ -22,8 +22,6 @@ constexpr int EXIT_EXPECT_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
 constexpr int EXIT_OUTPUT_LOST = 3;  // standard output or a picture file could not be written
 
-constexpr int LABEL_CAPACITY = 12;  // a 32-bit number and its terminator
-
 // A look at the state after every command, every step of the clock, every splash frame and every
 // main-loop cycle: how the random-use check sees each event. tq5-script itself has none.
 class EventCheck {
@@ -41,8 +39,6 @@ struct Session {
     // The window's controls, as they stand when the program starts.
     uint32_t slider = 1;
     bool keyFast = false;
-    char label13[LABEL_CAPACITY] = "0";
-    Lamp lamp = Lamp::red;
     uint8_t shownLcd[LCD_BYTES] = {};  // the last frame painted; blank before the first
 
     VirtualClock clock;

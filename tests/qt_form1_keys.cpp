@@ -118,10 +118,10 @@ TEST_F(Form1Keys, MovingTheSliderWhileOffLeavesLabel13Alone) {
 }
 
 TEST_F(Form1Keys, LampTakesTheColourItIsGiven) {
-    form->SetLamp(Lamp::maroon);
+    form->ShowLamp(Lamp::maroon);
     EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));
     EXPECT_EQ(form->Shape1->grab().toImage().pixelColor(12, 12), QColor(128, 0, 0));
-    form->SetLamp(Lamp::red);
+    form->ShowLamp(Lamp::red);
     EXPECT_EQ(form->Shape1->BrushColour(), QColor(255, 0, 0));
 }
 

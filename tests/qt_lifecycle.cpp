@@ -11,8 +11,8 @@
 
 #include "core/state.h"
 #include "lcd/lcd.h"
-#include "pcmain/engine/powercycle.h"
 #include "pcmain/qt/startup.h"
+#include "shell/engine/instrument.h"
 #include "shell/qt/colours.h"
 #include "shell/qt/hotspot.h"
 #include "shell/qt/imagebox.h"
@@ -66,7 +66,7 @@ protected:
     }
 
     // Clicks "ON"; `step` runs in every PumpMessages, from the window's event handling, that is
-    // between frames and cycles. Returns when Button1Click does.
+    // between frames and cycles. Returns when PowerOn does.
     void RunOn(const std::function<void()>& step) {
         QTimer script;
         QObject::connect(&script, &QTimer::timeout, step);

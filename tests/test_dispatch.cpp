@@ -8,7 +8,7 @@
 
 #include "core/hooks.h"
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/screentest.h"
@@ -213,14 +213,14 @@ TEST_F(DispatchLoop, OfTwoKeysInOneCycleTheFirstIsHandledAndTheSecondLost) {
     onCycle = [](int cycle) {
         if (cycle == 1) {
             State.IdleSeconds = 4;
-            DeliverKey(keyClockwise);
-            DeliverKey(keyPush);
+            PressKey(keyClockwise);
+            PressKey(keyPush);
             EXPECT_EQ(30, State.IdleSeconds);
             EXPECT_EQ(keyClockwise, State.PendingKey);
         }
-        if (cycle == 3) Button2Click();
+        if (cycle == 3) PowerOff();
     };
-    Button1Click();
+    PowerOn();
     ASSERT_EQ(3u, screens.size());
     EXPECT_EQ(ScreenMain, screens[0]);
     EXPECT_EQ(ScreenMaxRpm, screens[1]);  // the knob turn, not the push into the menu
@@ -234,9 +234,9 @@ TEST_F(DispatchLoop, MainLoopReturnsFromAMessageAfterIdleSeconds) {
             State.ReturnScreen = ScreenMaxRpm;
             State.IdleSeconds = 0;
         }
-        if (cycle == 2) Button2Click();
+        if (cycle == 2) PowerOff();
     };
-    Button1Click();
+    PowerOn();
     ASSERT_EQ(2u, screens.size());
     EXPECT_EQ(ScreenMain, screens[1]);
 }
@@ -253,11 +253,11 @@ TEST_F(DispatchLoop, BacklightSwitchedOnDisplaySetupTakesEffectFromTheNextCycle)
             State.CurrentScreen = ScreenDisplaySetup;
             State.Cursor = 2;
             State.Editing = 1;
-            DeliverKey(keyClockwise);  // handled in cycle 2
+            PressKey(keyClockwise);  // handled in cycle 2
         }
-        if (cycle == 4) Button2Click();
+        if (cycle == 4) PowerOff();
     };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(0, State.Backlight);
     EXPECT_EQ((std::vector<int>{3, 4}), offCycles);
 }

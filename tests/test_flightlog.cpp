@@ -8,7 +8,7 @@
 #include "core/flightclock.h"
 #include "core/hooks.h"
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/screentest.h"
@@ -36,8 +36,8 @@ protected:
     static void PowerOffAndOn() {
         FakeWindow window;
         window.slider = 0;
-        window.onMainLoopStarting = [] { Button2Click(); };
-        Button1Click();
+        window.onMainLoopStarting = [] { PowerOff(); };
+        PowerOn();
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/measurement.h"
 #include "core/state.h"
+#include "shell/engine/instrument.h"
 #include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
@@ -14,7 +15,7 @@ protected:
     FakeWindow window;
     void SetUp() override {
         ResetProgram();
-        ShellWindow = &window;
+        AttachFrontEnd(&window);
         ResetToDefaults();
         ComputePeriodConstant();
     }
@@ -76,7 +77,7 @@ TEST_F(Measurement, PeriodModeAndPulseModeSideBySide) {
     for (const auto& c : cases) {
         window.slider = c.slider;
         UpdateMeasurement();
-        Timer2Timer();  // the window closes on what was sampled
+        ClosePulseWindow();  // the window closes on what was sampled
         State.PeriodMode = 1;
         UpdateMeasurement();
         EXPECT_EQ(c.period, State.PulsePeriod) << c.slider;

@@ -1,6 +1,8 @@
 // The power cycle on a fake window and a virtual clock: splash, main loop, lamp, lifecycle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/state.h"
 #include "lcd/text.h"
 #include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
@@ -31,7 +34,7 @@ protected:
 
     void SetUp() override {
         ResetProgram();
-        ShellWindow = &window;
+        AttachFrontEnd(&window);
     }
 
     // Every pump records the painted frame; the main loop's pumps also let 100 ms pass.
@@ -48,8 +51,8 @@ protected:
 
     void Tick() {
         ++ticks;
-        Timer1Timer();
-        if (ticks % 5 == 0) Timer2Timer();
+        TimebaseTick();
+        if (ticks % 5 == 0) ClosePulseWindow();
     }
 
     bool inLoop = false;
@@ -66,10 +69,32 @@ Frame ExpectedSplash(int makerX, int modelCentre) {
     return Frame(LcdBuffer, LcdBuffer + LCD_BYTES);
 }
 
+// What a front end reads back is what the instrument last showed through the seam; program start
+// brings back a new window's lamp and caption.
+TEST_F(PowerCycle, LampCaptionAndLcdReadBackAsShown) {
+    EXPECT_EQ(Lamp::red, AlarmLamp());
+    EXPECT_STREQ("0", SliderCaption());
+    window.slider = 2250;
+    window.onPump = [this](int pump) {
+        if (pump == 85) PowerOff();
+        if (pump == 84) {
+            EXPECT_EQ(window.lamp, AlarmLamp());
+            EXPECT_EQ(window.label13, SliderCaption());
+            EXPECT_TRUE(std::equal(window.presented.begin(), window.presented.end(), LcdBytes()));
+        }
+    };
+    PowerOn();
+    EXPECT_EQ(Lamp::maroon, AlarmLamp());
+    EXPECT_STREQ("2250", SliderCaption());
+    ResetProgram();
+    EXPECT_EQ(Lamp::red, AlarmLamp());
+    EXPECT_STREQ("0", SliderCaption());
+}
+
 TEST_F(PowerCycle, SplashTextsMoveFrameByFrame) {
     RecordFrames();
-    onCycle = [](int) { Button2Click(); };
-    Button1Click();
+    onCycle = [](int) { PowerOff(); };
+    PowerOn();
     ASSERT_GE(frames.size(), size_t{SPLASH_FRAMES});
     struct Case {
         int frame, makerX, modelCentre;
@@ -83,8 +108,8 @@ TEST_F(PowerCycle, SplashTextsMoveFrameByFrame) {
 // Frames 0, 52 and 79 against committed pictures: the empty start, the finished splash, the last.
 TEST_F(PowerCycle, SplashFramesMatchTheirReferences) {
     RecordFrames();
-    onCycle = [](int) { Button2Click(); };
-    Button1Click();
+    onCycle = [](int) { PowerOff(); };
+    PowerOn();
     ASSERT_GE(frames.size(), size_t{SPLASH_FRAMES});
     for (int frame : {0, 52, 79}) {
         std::memcpy(LcdBuffer, frames[frame].data(), LCD_BYTES);
@@ -98,9 +123,9 @@ using std::chrono::milliseconds;
 TEST_F(PowerCycle, SplashShowsOneFrameEvery25Milliseconds) {
     RecordFrames(false);
     onCycle = [](int cycle) {
-        if (cycle == 5) Button2Click();
+        if (cycle == 5) PowerOff();
     };
-    Button1Click();
+    PowerOn();
     ASSERT_EQ(size_t{SPLASH_FRAMES + 5}, window.presentedAt.size());
     for (int k = 0; k < SPLASH_FRAMES; ++k)
         EXPECT_EQ(milliseconds(25 * k), window.presentedAt[k]) << "frame " << k;
@@ -116,8 +141,8 @@ TEST_F(PowerCycle, ALateSplashFrameDoesNotPushBackTheOthers) {
     window.onPump = [this](int pump) {
         if (pump == 11) window.now += milliseconds(60);  // frame 10 takes 60 ms instead of 25
     };
-    window.onMainLoopStarting = [] { Button2Click(); };
-    Button1Click();
+    window.onMainLoopStarting = [] { PowerOff(); };
+    PowerOn();
     ASSERT_EQ(size_t{SPLASH_FRAMES}, window.presentedAt.size());
     const auto at = [this](int k) { return window.presentedAt[k] - milliseconds(5000); };
     EXPECT_EQ(milliseconds(250), at(10));
@@ -141,16 +166,17 @@ TEST_F(PowerCycle, SplashFrameHandlesItsEventsBeforeItsMeasurement) {
             log += 'P';
             FakeWindow::PresentLcd();
         }
-        void SetLabel13(const char* caption) override {  // the measurement samples the slider
+        void
+        ShowSliderCaption(const char* caption) override {  // the measurement samples the slider
             log += 'M';
-            FakeWindow::SetLabel13(caption);
+            FakeWindow::ShowSliderCaption(caption);
         }
     } order;
-    ShellWindow = &order;
+    AttachFrontEnd(&order);
     order.onPump = [&](int) { order.log += 'E'; };
     order.onWait = [&](int) { order.log += 'W'; };
-    order.onMainLoopStarting = [] { Button2Click(); };
-    Button1Click();
+    order.onMainLoopStarting = [] { PowerOff(); };
+    PowerOn();
     std::string expected;
     for (int k = 0; k < SPLASH_FRAMES; ++k) expected += "PEWM";
     EXPECT_EQ(expected, order.log);
@@ -176,7 +202,7 @@ TEST_F(PowerCycle, OnOrCloseWhileASplashFrameWaitsActsAtOnce) {
             if (c.close)
                 RequestClose();
             else
-                Button1Click();
+                PowerOn();
             waiting.label13 = "untouched";
         };
         Frame restartFrame;
@@ -185,9 +211,9 @@ TEST_F(PowerCycle, OnOrCloseWhileASplashFrameWaitsActsAtOnce) {
         };
         waiting.onMainLoopStarting = [&] {
             loop = true;
-            Button2Click();
+            PowerOff();
         };
-        Button1Click();
+        PowerOn();
         EXPECT_EQ(c.presents, waiting.presents);
         EXPECT_EQ(c.loop, loop);
         if (c.close) {
@@ -212,8 +238,8 @@ TEST_F(PowerCycle, WebAddressLineFitsAndNamesOnlyTheMaker) {
 
 TEST_F(PowerCycle, SplashFrameZeroShowsOnlyTheFinePrint) {
     RecordFrames();
-    onCycle = [](int) { Button2Click(); };
-    Button1Click();
+    onCycle = [](int) { PowerOff(); };
+    PowerOn();
     std::memcpy(LcdBuffer, frames[0].data(), LCD_BYTES);
     const PixelSet lit = LitPixels();
     ASSERT_FALSE(lit.empty());
@@ -226,8 +252,8 @@ TEST_F(PowerCycle, SplashFrameZeroShowsOnlyTheFinePrint) {
 
 TEST_F(PowerCycle, FinishedSplashHasMakerAndModelInTheirCells) {
     RecordFrames();
-    onCycle = [](int) { Button2Click(); };
-    Button1Click();
+    onCycle = [](int) { PowerOff(); };
+    PowerOn();
     std::memcpy(LcdBuffer, frames[52].data(), LCD_BYTES);
     const PixelSet maker = LitPixelsIn(0, 5, LCD_WIDTH - 1, 20);
     const PixelSet model = LitPixelsIn(0, 28, 84, 43);  // left of the version
@@ -244,8 +270,8 @@ TEST_F(PowerCycle, SplashMeasuresInEveryFrameAndPaintsWithTheImageShown) {
         hiddenWhilePainted.push_back(!window.lcdImageVisible);
         Tick();
     };
-    window.onMainLoopStarting = [] { Button2Click(); };
-    Button1Click();
+    window.onMainLoopStarting = [] { PowerOff(); };
+    PowerOn();
     EXPECT_EQ(SPLASH_FRAMES, window.presents);
     for (bool hidden : hiddenWhilePainted) EXPECT_FALSE(hidden);
     EXPECT_EQ(45000u, State.Rpm);  // measured from the windows closed during the splash
@@ -261,17 +287,17 @@ TEST_F(PowerCycle, MainLoopHidesTheImageWhileTheFrameIsRebuilt) {
             FakeWindow::PresentLcd();
         }
     } seen;
-    ShellWindow = &seen;
+    AttachFrontEnd(&seen);
     int loopPumps = 0;
     bool loop = false;
     seen.onMainLoopStarting = [&] { loop = true; };
     seen.onPump = [&](int) {
-        if (loop && ++loopPumps == 3) Button2Click();
+        if (loop && ++loopPumps == 3) PowerOff();
         if (loop) {
             EXPECT_TRUE(seen.lcdImageVisible);
         }
     };
-    Button1Click();
+    PowerOn();
     ASSERT_EQ(size_t{SPLASH_FRAMES + 3}, seen.visibleAtPaint.size());
     for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(seen.visibleAtPaint[i]);
     for (int i = SPLASH_FRAMES; i < SPLASH_FRAMES + 3; ++i) EXPECT_FALSE(seen.visibleAtPaint[i]);
@@ -280,10 +306,10 @@ TEST_F(PowerCycle, MainLoopHidesTheImageWhileTheFrameIsRebuilt) {
 TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {
     RecordFrames();
     window.onPump = [this](int pump) {
-        if (pump == 10) Button2Click();
-        if (inLoop && ++cycles == 4) Button2Click();
+        if (pump == 10) PowerOff();
+        if (inLoop && ++cycles == 4) PowerOff();
     };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(4, cycles);
     EXPECT_FALSE(PowerCycleActive());
 }
@@ -303,16 +329,16 @@ TEST_F(PowerCycle, OnDuringTheLoopRestartsWithoutNesting) {
             State.MaintMinutes = 8;
             State.FlightLogHours[5] = 3;
             window.slider = 300;  // the restart must start the peak from the current reading
-            Button1Click();       // re-entered from inside the loop: only a request
+            PowerOn();            // re-entered from inside the loop: only a request
             EXPECT_TRUE(PowerCycleActive());
             inLoop = false;
             cycles = 0;
             frames.clear();
         } else if (cycle == 2 && restarts == 1) {
-            Button2Click();
+            PowerOff();
         }
     };
-    Button1Click();
+    PowerOn();
     EXPECT_FALSE(PowerCycleActive());
     EXPECT_EQ(1, restarts);
     EXPECT_EQ(2, cycles);
@@ -334,11 +360,11 @@ TEST_F(PowerCycle, OnDuringTheSplashRestartsAtFrameZero) {
         pumps = pump;
         if (pump == 30) {
             restartsAt = pump;
-            Button1Click();
+            PowerOn();
         }
     };
-    window.onMainLoopStarting = [] { Button2Click(); };
-    Button1Click();
+    window.onMainLoopStarting = [] { PowerOff(); };
+    PowerOn();
     EXPECT_EQ(30, restartsAt);
     EXPECT_EQ(30 + SPLASH_FRAMES, pumps);
     EXPECT_FALSE(PowerCycleActive());
@@ -349,7 +375,7 @@ TEST_F(PowerCycle, ClosingTheWindowEndsTheLoopAfterItsCycle) {
     onCycle = [](int cycle) {
         if (cycle == 5) RequestClose();
     };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(5, cycles);
     EXPECT_FALSE(PowerCycleActive());
 }
@@ -360,7 +386,7 @@ TEST_F(PowerCycle, ClosingTheWindowEndsTheSplashAfterItsFrame) {
     };
     bool loopStarted = false;
     window.onMainLoopStarting = [&] { loopStarted = true; };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(7, window.pumps);
     EXPECT_FALSE(loopStarted);
 }
@@ -368,22 +394,22 @@ TEST_F(PowerCycle, ClosingTheWindowEndsTheSplashAfterItsFrame) {
 TEST_F(PowerCycle, KeyClickedDuringTheSplashIsHandledByTheFirstCycle) {
     RecordFrames(false);
     window.onPump = [&](int pump) {
-        if (pump == 40) DeliverKey(keyPush);
-        if (inLoop) Button2Click();
+        if (pump == 40) PressKey(keyPush);
+        if (inLoop) PowerOff();
     };
     window.onMainLoopStarting = [&] {
         inLoop = true;
         EXPECT_EQ(keyPush, State.PendingKey);
     };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(0, State.PendingKey);
     EXPECT_EQ(ScreenMainMenu, State.CurrentScreen);
 }
 
 TEST_F(PowerCycle, KeyDeliveryKeepsTheWaitingKey) {
-    DeliverKey(keyF2);
+    PressKey(keyF2);
     State.IdleSeconds = 3;
-    DeliverKey(keyPush);
+    PressKey(keyPush);
     EXPECT_EQ(keyF2, State.PendingKey);
     EXPECT_EQ(30, State.IdleSeconds);
 }
@@ -394,7 +420,7 @@ TEST_F(PowerCycle, IdleReturnAfterThirtyInstrumentSeconds) {
     uint32_t keyTick = 0, backTick = 0;
     onCycle = [&](int cycle) {
         if (cycle == 10) {
-            DeliverKey(keyClockwise);  // to the max RPM screen
+            PressKey(keyClockwise);  // to the max RPM screen
             keyTick = ticks;
         }
         if (cycle == 12) {
@@ -403,11 +429,11 @@ TEST_F(PowerCycle, IdleReturnAfterThirtyInstrumentSeconds) {
         }
         if (cycle > 12 && State.CurrentScreen == ScreenMain && backTick == 0) {
             backTick = ticks;
-            Button2Click();
+            PowerOff();
         }
-        if (cycle > 2000) Button2Click();
+        if (cycle > 2000) PowerOff();
     };
-    Button1Click();
+    PowerOn();
     ASSERT_NE(0u, backTick);
     const uint32_t elapsed = backTick - keyTick;
     EXPECT_GE(elapsed, 29u * TICKS_PER_SECOND);
@@ -420,9 +446,9 @@ TEST_F(PowerCycle, IdleReturnNeverLeavesTheMainScreen) {
     HookRecorder hooks;
     State.IdleSeconds = 0;
     onCycle = [](int cycle) {
-        if (cycle == 50) Button2Click();
+        if (cycle == 50) PowerOff();
     };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(ScreenMain, State.CurrentScreen);
     EXPECT_EQ(0, hooks.Count(Hook::StoreSettings) - 1);  // only ResetToDefaults stored settings
 }
@@ -452,17 +478,17 @@ TEST_F(PowerCycle, AlarmLampFollowsItsTable) {
         bool loop = false;
         lampWindow.onMainLoopStarting = [&] { loop = true; };
         lampWindow.onPump = [&](int pump) {
-            if (pump % 5 == 0) Timer2Timer();  // pulse windows close during the splash
+            if (pump % 5 == 0) ClosePulseWindow();  // pulse windows close during the splash
             if (!loop) return;
             if (++loopPumps == 1) {
                 State.AlarmAcknowledged = c.acknowledged;
                 State.BlinkPhase = c.phase;
                 hooks.Clear();
             } else {
-                Button2Click();
+                PowerOff();
             }
         };
-        Button1Click();
+        PowerOn();
         EXPECT_EQ(c.lamp, lampWindow.lamp)
             << c.slider << " " << int(c.acknowledged) << int(c.phase);
         EXPECT_EQ(1, hooks.Count(c.hook)) << c.slider << " " << int(c.acknowledged) << int(c.phase);
@@ -482,10 +508,10 @@ TEST_F(PowerCycle, KeyStepFollowsKeyFast) {
         }
         if (cycle == 3) {
             EXPECT_EQ(1, State.KeyStep);
-            Button2Click();
+            PowerOff();
         }
     };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(3, cycles);
 }
 
@@ -496,15 +522,15 @@ TEST_F(PowerCycle, SecondElapsedAdvancesTheClocksOncePerSecond) {
     onCycle = [&](int cycle) {
         if (cycle == 1) {
             EXPECT_EQ(0, State.SecondElapsed);
-            for (int tick = 0; tick < 40; ++tick) Timer1Timer();  // two seconds before a cycle
+            for (int tick = 0; tick < 40; ++tick) TimebaseTick();  // two seconds before a cycle
         }
-        if (cycle == 3) Button2Click();
+        if (cycle == 3) PowerOff();
     };
     window.onPump = [&, inner = window.onPump](int pump) {
-        if (pump % 5 == 0) Timer2Timer();
+        if (pump % 5 == 0) ClosePulseWindow();
         inner(pump);
     };
-    Button1Click();
+    PowerOn();
     EXPECT_EQ(2, State.HobbsSeconds);
     EXPECT_EQ(2, State.FlightSeconds);
 }

@@ -9,11 +9,11 @@
 
 #include "core/measurement.h"
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
 #include "randomuse/events.h"
 #include "randomuse/replay.h"
 #include "randomuse/shrink.h"
 #include "randomuse/staterules.h"
+#include "shell/engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "ui/screens.h"
 
@@ -102,9 +102,9 @@ TEST(RandomUseRules, MaxRpmBelowRpmIsCaughtWhileOn) {
         State.Rpm = 500;
         State.MaxRpm = 400;
         heldWhileOn = rules.Holds(Moment::command, broken);
-        Button2Click();
+        PowerOff();
     };
-    Button1Click();
+    PowerOn();
     EXPECT_FALSE(heldWhileOn);
     EXPECT_EQ("MaxRpm below Rpm", rules.rule);
     EXPECT_EQ("MaxRpm is 400, below Rpm 500 while on", broken);
@@ -130,9 +130,9 @@ TEST(RandomUseRules, StalePeriodConstantIsCaughtOffRpmSetup) {
         heldOnRpmSetup = rules.Holds(Moment::command, broken);
         State.CurrentScreen = ScreenMain;
         heldOnMain = rules.Holds(Moment::command, broken);
-        Button2Click();
+        PowerOff();
     };
-    Button1Click();
+    PowerOn();
     EXPECT_TRUE(heldOnRpmSetup);
     EXPECT_FALSE(heldOnMain);
     EXPECT_EQ("PeriodConstant stale", rules.rule);

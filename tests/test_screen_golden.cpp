@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "lcd/lcd.h"
-#include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"
@@ -68,7 +68,7 @@ TEST_F(Golden, SplashFrames) {
         window.onPump = [&](int) {
             if (window.presents == frame + 1) RequestClose();
         };
-        Button1Click();
+        PowerOn();
         ASSERT_EQ(window.presents, frame + 1);
         std::copy(window.presented.begin(), window.presented.end(), LcdBuffer);
         EXPECT_TRUE(MatchesGolden("splash_frame_" + std::to_string(frame)));

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
 #include "script/keynames.h"
+#include "shell/engine/instrument.h"
 #include "tests/support/lcdtext.h"
 #include "tools/screenmap/explorer.h"
 #include "tools/screenmap/mapdot.h"

@@ -12,7 +12,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "lcd/text.h"
-#include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "shell/engine/lcdcolours.h"
 #include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
@@ -308,14 +308,14 @@ std::string EngineFrame(uint32_t slider, int cycles) {
     int steps = 0;
     window.onWait = [&](int) {
         if (window.now % std::chrono::milliseconds(100) != std::chrono::nanoseconds::zero()) return;
-        Timer1Timer();
-        if (++steps % 5 == 0) Timer2Timer();
+        TimebaseTick();
+        if (++steps % 5 == 0) ClosePulseWindow();
     };
     window.onPump = [&](int pump) {
-        if (cycles > 0 && pump == 80 + cycles) Button2Click();
+        if (cycles > 0 && pump == 80 + cycles) PowerOff();
     };
-    if (cycles == 0) window.onMainLoopStarting = [] { Button2Click(); };
-    Button1Click();
+    if (cycles == 0) window.onMainLoopStarting = [] { PowerOff(); };
+    PowerOn();
     uint8_t frame[LCD_BYTES];
     std::memcpy(frame, window.presented.data(), LCD_BYTES);
     return LcdAsText(frame);

@@ -6,7 +6,7 @@
 
 #include "core/hooks.h"
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "ui/screens.h"
@@ -83,8 +83,8 @@ TEST_F(StateRecord, OtherHooksChangeNothing) {
 
 // Power-on through "ON", stopped by "OFF" as soon as the main loop is about to start.
 void PowerOnAndOff(FakeWindow& window) {
-    window.onMainLoopStarting = [] { Button2Click(); };
-    Button1Click();
+    window.onMainLoopStarting = [] { PowerOff(); };
+    PowerOn();
 }
 
 TEST_F(StateRecord, PowerOnRestoresSettingsAndKeepsCountersAndCode) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "shell/engine/instrument.h"
 #include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 
@@ -18,7 +19,7 @@ TEST_F(Timebase, BlinkTogglesEveryEleventhTick) {
     std::vector<int> toggles;
     uint8_t phase = State.BlinkPhase;
     for (int tick = 1; tick <= 44; ++tick) {
-        Timer1Timer();
+        TimebaseTick();
         if (State.BlinkPhase != phase) toggles.push_back(tick);
         phase = State.BlinkPhase;
         EXPECT_LE(State.BlinkTicks, 10);
@@ -29,7 +30,7 @@ TEST_F(Timebase, BlinkTogglesEveryEleventhTick) {
 TEST_F(Timebase, BlinkPhaseFromProgramStart) {
     std::vector<int> phases;
     for (int tick = 1; tick <= 33; ++tick) {
-        Timer1Timer();
+        TimebaseTick();
         if (tick == 10 || tick == 11 || tick == 22 || tick == 33)
             phases.push_back(State.BlinkPhase);
     }
@@ -40,7 +41,7 @@ TEST_F(Timebase, BlinkPhaseFromProgramStart) {
 TEST_F(Timebase, SecondElapsesEveryTenthTick) {
     std::vector<int> seconds;
     for (int tick = 1; tick <= 30; ++tick) {
-        Timer1Timer();
+        TimebaseTick();
         if (State.SecondElapsed) seconds.push_back(tick);
         State.SecondElapsed = 0;
         EXPECT_LT(State.SecondTicks, TICKS_PER_SECOND);
@@ -49,7 +50,7 @@ TEST_F(Timebase, SecondElapsesEveryTenthTick) {
 }
 
 TEST_F(Timebase, TwoSecondsBeforeACycleCountOnce) {
-    for (int tick = 0; tick < 2 * TICKS_PER_SECOND; ++tick) Timer1Timer();
+    for (int tick = 0; tick < 2 * TICKS_PER_SECOND; ++tick) TimebaseTick();
     EXPECT_EQ(1, State.SecondElapsed);  // a flag, not a count
 }
 
@@ -57,11 +58,11 @@ TEST_F(Timebase, TwoSecondsBeforeACycleCountOnce) {
 TEST_F(Timebase, IdleCountdownTakesTwentyNineToThirtySeconds) {
     for (int phase = 0; phase < TICKS_PER_SECOND; ++phase) {
         ResetProgram();
-        for (int tick = 0; tick < phase; ++tick) Timer1Timer();
+        for (int tick = 0; tick < phase; ++tick) TimebaseTick();
         State.IdleSeconds = IDLE_SECONDS;
         int ticks = 0;
         while (State.IdleSeconds > 0) {
-            Timer1Timer();
+            TimebaseTick();
             ++ticks;
         }
         EXPECT_GT(ticks, 29 * TICKS_PER_SECOND) << "key at tick " << phase << " of a second";
@@ -71,16 +72,16 @@ TEST_F(Timebase, IdleCountdownTakesTwentyNineToThirtySeconds) {
 
 TEST_F(Timebase, IdleCountdownStopsAtZero) {
     State.IdleSeconds = 1;
-    for (int tick = 0; tick < 100; ++tick) Timer1Timer();
+    for (int tick = 0; tick < 100; ++tick) TimebaseTick();
     EXPECT_EQ(0, State.IdleSeconds);  // never wraps to 255
 }
 
 TEST_F(Timebase, PulseWindowClosesOnTimer2) {
     State.PulseCount = 2250;
-    Timer2Timer();
+    ClosePulseWindow();
     EXPECT_EQ(2250u, State.LastWindowPulses);
     EXPECT_EQ(0u, State.PulseCount);
-    Timer2Timer();  // no sample in between
+    ClosePulseWindow();  // no sample in between
     EXPECT_EQ(0u, State.LastWindowPulses);
 }
 

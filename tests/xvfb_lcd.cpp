@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "shell/engine/lcdcolours.h"
 #include "shell/qt/colours.h"
 #include "tests/support/fakewindow.h"
@@ -38,9 +38,9 @@ Frame ExpectedMainFrame() {
     ResetProgram();
     FakeWindow window;
     window.onPump = [](int pump) {
-        if (pump >= 85) Button2Click();  // a few main-loop cycles after the 80 splash frames
+        if (pump >= 85) PowerOff();  // a few main-loop cycles after the 80 splash frames
     };
-    Button1Click();
+    PowerOn();
     return window.presented;
 }
 

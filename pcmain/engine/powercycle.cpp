@@ -12,7 +12,8 @@
 #include "core/state.h"
 #include "lcd/lcd.h"
 #include "lcd/text.h"
-#include "shell/engine/window.h"
+#include "shell/engine/instrument.h"
+#include "shell/engine/pulseinput.h"
 #include "ui/screens.h"
 
 const char* const WebAddressLine = "karvelontech.com";
@@ -22,6 +23,9 @@ namespace {
 bool active = false;
 bool restartRequested = false;
 bool closeRequested = false;
+// The lamp as a new window shows it, until the main loop sets it.
+constexpr Lamp PROGRAM_START_LAMP = Lamp::red;
+Lamp lamp = PROGRAM_START_LAMP;
 
 bool Interrupted() {
     return restartRequested || closeRequested;
@@ -88,13 +92,18 @@ bool RunSplash() {
     return true;
 }
 
+void ShowLamp(Lamp colour) {
+    lamp = colour;
+    ShellWindow->ShowLamp(colour);
+}
+
 void UpdateAlarmLamp() {
     if (State.AlarmActive != 0 && State.AlarmAcknowledged == 0 && State.BlinkPhase == 1) {
         AlarmOutputOn();
-        ShellWindow->SetLamp(Lamp::red);
+        ShowLamp(Lamp::red);
     } else {
         AlarmOutputOff();
-        ShellWindow->SetLamp(Lamp::maroon);
+        ShowLamp(Lamp::maroon);
     }
 }
 
@@ -135,7 +144,7 @@ void RunPowerCycle() {
 
 }  // namespace
 
-void Button1Click() {
+void PowerOn() {
     if (active) {
         restartRequested = true;
         return;
@@ -148,11 +157,11 @@ void Button1Click() {
     active = false;
 }
 
-void Button2Click() {
+void PowerOff() {
     State.PowerOffRequested = 1;
 }
 
-void DeliverKey(uint8_t key) {
+void PressKey(uint8_t key) {
     if (State.PendingKey == 0) State.PendingKey = key;
     State.IdleSeconds = IDLE_SECONDS;
 }
@@ -169,9 +178,19 @@ bool PowerCycleActive() {
     return active;
 }
 
+const uint8_t* LcdBytes() {
+    return LcdBuffer;
+}
+
+Lamp AlarmLamp() {
+    return lamp;
+}
+
 void ResetProgram() {
     State = ProgramStartState();
     LcdClear();
+    lamp = PROGRAM_START_LAMP;
+    ResetSliderCaption();
     active = false;
     restartRequested = false;
     closeRequested = false;

@@ -13,9 +13,8 @@
 #include <QTimer>
 
 #include "core/screen.h"
-#include "pcmain/engine/powercycle.h"
 #include "pcmain/qt/form1layout.h"
-#include "shell/engine/timebase.h"
+#include "shell/engine/instrument.h"
 #include "shell/qt/colours.h"
 #include "shell/qt/facepicture.h"
 #include "shell/qt/hotspot.h"
@@ -49,11 +48,11 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
     lcdRefresh_ = new LcdRefresh(Image1);
     Timer1->start();
     Timer2->start();
-    ShellWindow = this;
+    AttachFrontEnd(this);
 }
 
 Form1::~Form1() {
-    if (ShellWindow == this) ShellWindow = nullptr;
+    if (ShellWindow == this) AttachFrontEnd(nullptr);
 }
 
 void Form1::ConnectHandlers() {
@@ -75,33 +74,33 @@ void Form1::PlaceWindow() {
 
 // "ON" runs the whole power cycle from here; a second "ON" inside it only asks for a restart.
 void Form1::Button1Click() {
-    ::Button1Click();
+    PowerOn();
     if (CloseRequested() && !PowerCycleActive()) QCoreApplication::quit();
 }
 
 void Form1::Button2Click() {
-    ::Button2Click();
+    PowerOff();
 }
 void Form1::Image5Click() {
-    DeliverKey(keyPush);
+    PressKey(keyPush);
 }
 void Form1::Button3Click() {
-    DeliverKey(keyClockwise);
+    PressKey(keyClockwise);
 }
 void Form1::Button4Click() {
-    DeliverKey(keyAntiClockwise);
+    PressKey(keyAntiClockwise);
 }
 void Form1::Image3Click() {
-    DeliverKey(keyF1);
+    PressKey(keyF1);
 }
 void Form1::Image6Click() {
-    DeliverKey(keyF2);
+    PressKey(keyF2);
 }
 void Form1::Timer1Timer() {
-    ::Timer1Timer();
+    TimebaseTick();
 }
 void Form1::Timer2Timer() {
-    ::Timer2Timer();
+    ClosePulseWindow();
 }
 
 // Closing while the instrument is on ends its splash or loop after the current frame or cycle;
@@ -121,13 +120,13 @@ void AutoSize(QLabel* label) {
 
 // The loop samples the slider in every cycle; the caption and its measured width change only
 // when the position does.
-void Form1::SetLabel13(const char* caption) {
+void Form1::ShowSliderCaption(const char* caption) {
     if (Label13->text() == QLatin1String(caption)) return;
     Label13->setText(QString::fromLatin1(caption));
     AutoSize(Label13);
 }
 
-void Form1::SetLamp(Lamp colour) {
+void Form1::ShowLamp(Lamp colour) {
     Shape1->SetBrushColour(QColor::fromRgb(colour == Lamp::red ? clRed : clMaroon));
 }
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstddef>
 
-#include "shell/engine/window.h"
+#include "shell/engine/instrument.h"
 
 class QCheckBox;
 class QFrame;
@@ -63,8 +63,8 @@ public:
 
     // WindowSeam.
     uint32_t SliderPosition() override;
-    void SetLabel13(const char* caption) override;
-    void SetLamp(Lamp colour) override;
+    void ShowSliderCaption(const char* caption) override;  // Label13
+    void ShowLamp(Lamp colour) override;                   // Shape1's brush
     bool KeyFastChecked() override;
     void HideLcdImage() override;
     void ShowLcdImage() override;

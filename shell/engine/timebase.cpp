@@ -3,8 +3,9 @@
 #include "shell/engine/timebase.h"
 
 #include "core/state.h"
+#include "shell/engine/instrument.h"
 
-void Timer1Timer() {
+void TimebaseTick() {
     const uint8_t b = State.BlinkTicks;
     State.BlinkTicks = b + 1;
     if (b >= TICKS_PER_BLINK - 1) {
@@ -20,7 +21,7 @@ void Timer1Timer() {
     }
 }
 
-void Timer2Timer() {
+void ClosePulseWindow() {
     State.LastWindowPulses = State.PulseCount;
     State.PulseCount = 0;
 }

@@ -1,4 +1,5 @@
-// Timer handlers: blink, instrument second and idle countdown (100 ms), pulse window (500 ms).
+// The timebase's counts: ticks of the 100 ms timer (TimebaseTick, instrument.h) per instrument
+// second and per blink phase.
 #pragma once
 #include <cstdint>
 
@@ -6,6 +7,3 @@
 constexpr uint8_t TICKS_PER_SECOND = 10;
 // Timer1 ticks in one phase of the blink: a cadence of 1.1 s, not a clock.
 constexpr uint8_t TICKS_PER_BLINK = 11;
-
-void Timer1Timer();
-void Timer2Timer();

@@ -5,17 +5,19 @@
 
 enum class Lamp : uint8_t { red, maroon };
 
-// TrackBar1's range: 0 to SLIDER_MAX pulses in each 500 ms window.
+// The pulse slider's range: 0 to SLIDER_MAX pulses in each 500 ms window.
 constexpr uint32_t SLIDER_MAX = 20000;
 
 class WindowSeam {
 public:
     virtual ~WindowSeam() = default;
-    virtual uint32_t SliderPosition() = 0;  // TrackBar1
-    virtual void SetLabel13(const char* caption) = 0;
-    virtual void SetLamp(Lamp colour) = 0;  // Shape1's brush
-    virtual bool KeyFastChecked() = 0;      // CheckBox3
-    virtual void HideLcdImage() = 0;        // Image1
+    virtual uint32_t SliderPosition() = 0;
+    // The slider's caption and the alarm lamp changed: a front end that shows them as they change
+    // does so here; one that reads them when it paints (SliderCaption, AlarmLamp) need not.
+    virtual void ShowSliderCaption(const char* /*caption*/) {}
+    virtual void ShowLamp(Lamp /*colour*/) {}
+    virtual bool KeyFastChecked() = 0;
+    virtual void HideLcdImage() = 0;  // the LCD picture, while a frame is rebuilt
     virtual void ShowLcdImage() = 0;
     virtual void PresentLcd() = 0;    // paints LcdBuffer into Image1
     virtual void PumpMessages() = 0;  // handles every pending event, never waits
@@ -29,5 +31,5 @@ public:
     virtual void MainLoopStarting() {}
 };
 
-// The window the power cycle talks to; set once at start-up.
+// The front end the power cycle talks to (AttachFrontEnd, instrument.h).
 extern WindowSeam* ShellWindow;

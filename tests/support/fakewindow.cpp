@@ -2,11 +2,11 @@
 #include "tests/support/fakewindow.h"
 
 FakeWindow::FakeWindow() {
-    ShellWindow = this;
+    AttachFrontEnd(this);
 }
 
 FakeWindow::~FakeWindow() {
-    if (ShellWindow == this) ShellWindow = nullptr;
+    if (ShellWindow == this) AttachFrontEnd(nullptr);
 }
 
 void FakeWindow::PresentLcd() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lcd/lcd.h"
-#include "pcmain/engine/powercycle.h"
+#include "shell/engine/instrument.h"
 #include "shell/engine/window.h"
 
 class FakeWindow : public WindowSeam {
@@ -39,8 +39,8 @@ public:
     std::function<void()> onMainLoopStarting;
 
     uint32_t SliderPosition() override { return slider; }
-    void SetLabel13(const char* caption) override { label13 = caption; }
-    void SetLamp(Lamp colour) override { lamp = colour; }
+    void ShowSliderCaption(const char* caption) override { label13 = caption; }
+    void ShowLamp(Lamp colour) override { lamp = colour; }
     bool KeyFastChecked() override { return keyFast; }
     void HideLcdImage() override { lcdImageVisible = false; }
     void ShowLcdImage() override { lcdImageVisible = true; }

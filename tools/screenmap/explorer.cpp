@@ -8,10 +8,9 @@
 #include <iterator>
 
 #include "core/state.h"
-#include "pcmain/engine/powercycle.h"
 #include "script/keynames.h"
+#include "shell/engine/instrument.h"
 #include "shell/engine/virtualclock.h"
-#include "shell/engine/window.h"
 #include "ui/screens.h"
 
 namespace {
@@ -62,9 +61,9 @@ Fingerprint FingerprintOf(const InstrumentState& s) {
 
 class Explorer : public WindowSeam {
 public:
-    Explorer() { ShellWindow = this; }
+    Explorer() { AttachFrontEnd(this); }
     ~Explorer() override {
-        if (ShellWindow == this) ShellWindow = nullptr;
+        if (ShellWindow == this) AttachFrontEnd(nullptr);
     }
     Explorer(const Explorer&) = delete;
     Explorer& operator=(const Explorer&) = delete;
@@ -72,8 +71,6 @@ public:
     ScreenMap map;
 
     uint32_t SliderPosition() override { return slider; }
-    void SetLabel13(const char*) override {}
-    void SetLamp(Lamp) override {}
     bool KeyFastChecked() override { return false; }
     void HideLcdImage() override {}
     void ShowLcdImage() override {}
@@ -126,7 +123,7 @@ void Explorer::AfterCycle() {
     }
     for (;;) {
         if (PressNextKey()) return;
-        if (nextStart == std::size(STARTS)) return Button2Click();
+        if (nextStart == std::size(STARTS)) return PowerOff();
         if (BeginStart()) return;
     }
 }
@@ -150,7 +147,7 @@ bool Explorer::PressNextKey() {
         ++map.states;
     }
     State = trying;
-    DeliverKey(KEY_NAMES[nextKey++].code);
+    PressKey(KEY_NAMES[nextKey++].code);
     keyPressed = true;
     return true;
 }
@@ -174,6 +171,6 @@ bool Explorer::BeginStart() {
 ScreenMap ExploreScreens() {
     ResetProgram();
     Explorer explorer;
-    Button1Click();
+    PowerOn();
     return std::move(explorer.map);
 }
