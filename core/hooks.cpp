@@ -14,11 +14,11 @@ void Report(Hook hook) {
 }  // namespace
 
 const char* HookName(Hook hook) {
-    static constexpr const char* names[] = {
-        "StoreSettings", "StoreHobbs",  "StoreFlightRecord", "EraseFlightLog", "StoreMaxRpm",
-        "ApplyContrast", "BacklightOn", "BacklightOff",      "AlarmOutputOn",  "AlarmOutputOff",
-    };
-    return names[static_cast<uint8_t>(hook)];
+#define TQ5_HOOK_NAME(name) #name,
+    static constexpr const char* names[HOOK_COUNT] = {TQ5_HOOKS(TQ5_HOOK_NAME)};
+#undef TQ5_HOOK_NAME
+    const auto index = static_cast<std::size_t>(hook);
+    return index < HOOK_COUNT ? names[index] : nullptr;
 }
 
 void StoreSettings() {

@@ -1,32 +1,24 @@
 // Hardware and storage hooks: call points where the instrument would reach its hardware.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
-enum class Hook : uint8_t {
-    StoreSettings,
-    StoreHobbs,
-    StoreFlightRecord,
-    EraseFlightLog,
-    StoreMaxRpm,
-    ApplyContrast,
-    BacklightOn,
-    BacklightOff,
-    AlarmOutputOn,
-    AlarmOutputOff,
-};
+#include "core/hooklist.h"
 
+#define TQ5_HOOK_ENUMERATOR(name) name,
+enum class Hook : uint8_t { TQ5_HOOKS(TQ5_HOOK_ENUMERATOR) };
+#undef TQ5_HOOK_ENUMERATOR
+
+#define TQ5_HOOK_ONE(name) +1
+constexpr std::size_t HOOK_COUNT = 0 TQ5_HOOKS(TQ5_HOOK_ONE);
+#undef TQ5_HOOK_ONE
+
+// The hook's own name, "StoreSettings" ...; nullptr for a value outside the registry.
 const char* HookName(Hook hook);
 
-void StoreSettings();
-void StoreHobbs();
-void StoreFlightRecord();  // the running flight into entry 1 of the flight log
-void EraseFlightLog();     // leaves the log: power-on calls it, and the log carries over
-void StoreMaxRpm();
-void ApplyContrast();
-void BacklightOn();   // Backlight = 1
-void BacklightOff();  // Backlight = 0
-void AlarmOutputOn();
-void AlarmOutputOff();
+#define TQ5_DECLARE_HOOK(name) void name();
+TQ5_HOOKS(TQ5_DECLARE_HOOK)
+#undef TQ5_DECLARE_HOOK
 
 // Test seam: when set, every hook reports itself here after doing its work. Null in the program.
 extern void (*HookObserver)(Hook hook);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::size_t HOOK_COUNT = static_cast<std::size_t>(Hook::AlarmOutputOff) + 1;
-
 std::array<uint64_t, HOOK_COUNT> counts{};
 
 void Count(Hook hook) {

@@ -89,7 +89,7 @@ TEST(ScriptProgram, HelpListsEveryCommandAndName) {
                              "Power",
                              "3  output lost"})
         EXPECT_NE(std::string::npos, run.out.find(text)) << text;
-    for (uint8_t hook = 0; hook <= static_cast<uint8_t>(Hook::AlarmOutputOff); ++hook)
+    for (std::size_t hook = 0; hook < HOOK_COUNT; ++hook)
         EXPECT_NE(std::string::npos, run.out.find(HookName(static_cast<Hook>(hook))));
 }
 

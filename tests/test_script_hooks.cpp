@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int HOOKS = static_cast<int>(Hook::AlarmOutputOff) + 1;
+constexpr int HOOKS = static_cast<int>(HOOK_COUNT);
 
 std::string PrintEveryHook() {
     std::string line = "print";

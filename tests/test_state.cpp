@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "core/hooks.h"
 #include "core/state.h"
@@ -79,6 +81,25 @@ TEST_F(StateRecord, OtherHooksChangeNothing) {
                       AlarmOutputOn, AlarmOutputOff})
         hook();
     EXPECT_EQ(0, std::memcmp(&before, &State, sizeof State));
+}
+
+// Each hook reports itself under its own name, one name each; a value past the registry has none.
+TEST_F(StateRecord, EveryHookReportsItselfByItsOwnName) {
+    HookRecorder hooks;
+#define TQ5_CALL_HOOK(name) name();
+    TQ5_HOOKS(TQ5_CALL_HOOK)
+#undef TQ5_CALL_HOOK
+    ASSERT_EQ(HOOK_COUNT, hooks.calls.size());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < HOOK_COUNT; ++i) {
+        EXPECT_EQ(static_cast<Hook>(i), hooks.calls[i]);
+        ASSERT_NE(nullptr, HookName(static_cast<Hook>(i)));
+        names.insert(HookName(static_cast<Hook>(i)));
+    }
+    EXPECT_EQ(HOOK_COUNT, names.size());
+    EXPECT_STREQ("StoreSettings", HookName(Hook::StoreSettings));
+    EXPECT_STREQ("AlarmOutputOff", HookName(Hook::AlarmOutputOff));
+    EXPECT_EQ(nullptr, HookName(static_cast<Hook>(HOOK_COUNT)));
 }
 
 // Power-on through "ON", stopped by "OFF" as soon as the main loop is about to start.
