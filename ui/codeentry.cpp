@@ -21,8 +21,7 @@ constexpr uint8_t DIGITS_TOP = 48;
 
 void OpenCodeEntry(Screen screen) {
     LoadEditDigits(0, CODE_DIGITS, 0);
-    State.Cursor = 0;
-    State.CurrentScreen = screen;
+    GoToCursor(screen, 0);
 }
 
 // No title: the two lines are the screen's question.
@@ -35,7 +34,5 @@ void CodeEntryScreen(const char* upper, void (*completed)(uint32_t code)) {
 }
 
 void ShowCodeMessage(Screen message, uint8_t line) {
-    State.Cursor = line;
-    State.ReturnScreen = ScreenHobbsMenu;
-    State.CurrentScreen = message;
+    OpenReturning(message, ScreenHobbsMenu, line);
 }

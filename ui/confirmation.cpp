@@ -11,5 +11,5 @@ void ConfirmationScreen(const char* word, void (*action)(), Screen back) {
     if (key == keyF1)
         action();
     else if (key != keyNone)
-        State.CurrentScreen = back;
+        GoTo(back);
 }

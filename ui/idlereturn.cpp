@@ -2,6 +2,7 @@
 #include "core/hooks.h"
 #include "core/measurement.h"
 #include "core/state.h"
+#include "ui/dispatch.h"
 #include "ui/screens.h"
 
 // Only the screen changes: Cursor, Editing, ReturnScreen, EditDigits and PendingKey stay, and the
@@ -13,5 +14,5 @@ void IdleReturn() {
     State.IdleSeconds = IDLE_SECONDS;
     ComputePeriodConstant();
     StoreSettings();
-    State.CurrentScreen = ScreenMain;
+    GoTo(ScreenMain);
 }

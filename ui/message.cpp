@@ -16,5 +16,5 @@ void MessageScreen(const char* title, std::span<const MessageLine> lines) {
     LcdIcon(iconExclamation);
     for (const MessageLine& line : lines)
         LcdText8CentredConst(MESSAGE_CENTRE, line.y, line.text, line.height, normal);
-    if (TakeKey() != keyNone) State.CurrentScreen = State.ReturnScreen;
+    if (TakeKey() != keyNone) GoBack();
 }

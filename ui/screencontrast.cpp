@@ -19,8 +19,7 @@ void ScreenContrast() {
 
     const uint8_t key = TakeKey();
     if (key == keyPush) {
-        State.Cursor = 1;  // back on DISP SETUP, ADJ CONTRAST is selected
-        State.CurrentScreen = State.ReturnScreen;
+        GoToCursor(State.ReturnScreen, 1);  // back on DISP SETUP, ADJ CONTRAST is selected
         StoreSettings();
     } else if (IsTurnOrArrowKey(key)) {
         EditClamped(key, State.Contrast, CONTRAST_MAX);

@@ -1,6 +1,7 @@
 // DISP SETUP: the contrast screen and the backlight switch. Leaving it stores nothing; the main
 // loop applies the backlight from the next cycle.
 #include "core/state.h"
+#include "ui/dispatch.h"
 #include "ui/listscreen.h"
 #include "ui/screens.h"
 
@@ -9,9 +10,7 @@ namespace {
 constexpr const char* BACKLIGHT_WORDS[] = {"OFF", "ON"};
 
 void OpenContrast() {
-    State.Cursor = 0;
-    State.ReturnScreen = ScreenDisplaySetup;
-    State.CurrentScreen = ScreenContrast;
+    OpenReturning(ScreenContrast, ScreenDisplaySetup, 0);
 }
 
 constexpr ListLine LINES[] = {

@@ -6,6 +6,7 @@
 #include "lcd/icons.h"
 #include "lcd/text.h"
 #include "ui/confirmation.h"
+#include "ui/dispatch.h"
 #include "ui/screens.h"
 
 namespace {
@@ -17,9 +18,7 @@ constexpr uint8_t QUESTION_CENTRE = 80;
 void EraseLog() {
     EraseFlightLog();
     EmptyFlightLog();
-    State.Cursor = 2;
-    State.ReturnScreen = ScreenFlightLogMenu;
-    State.CurrentScreen = ScreenDone;
+    OpenReturning(ScreenDone, ScreenFlightLogMenu, 2);  // back on ERASE LOG
 }
 
 }  // namespace

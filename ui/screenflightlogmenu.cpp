@@ -1,5 +1,6 @@
 // FLIGHT LOG: the log's pages and its erasing, the flight detection mode and the take-off RPM.
 #include "core/state.h"
+#include "ui/dispatch.h"
 #include "ui/editors.h"
 #include "ui/listscreen.h"
 #include "ui/screens.h"
@@ -12,18 +13,15 @@ constexpr uint8_t LAST_LINE_DETECT = 4;
 
 // The log cannot be read during a flight; the message comes back here with VIEW LOG selected.
 void OpenLog() {
-    if (State.InFlight == 0) {
-        State.Cursor = 0;
-        State.CurrentScreen = ScreenFlightLogView;
-    } else {
-        State.ReturnScreen = ScreenFlightLogMenu;
-        State.CurrentScreen = ScreenLogInFlight;
-    }
+    if (State.InFlight == 0)
+        GoToCursor(ScreenFlightLogView, 0);
+    else
+        OpenReturning(ScreenLogInFlight, ScreenFlightLogMenu);
 }
 
 // Cursor stays on ERASE LOG for the way back.
 void OpenErase() {
-    State.CurrentScreen = ScreenEraseLog;
+    GoTo(ScreenEraseLog);
 }
 
 // The take-off RPM matters only to automatic detection, so in manual mode its line is gone; a

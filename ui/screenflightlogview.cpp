@@ -35,9 +35,7 @@ void ScreenFlightLogView() {
     const uint8_t key = TakeKey();
     if (key == keyPush) {
         if (State.Cursor != 0) return;
-        State.Cursor = 1;
-        State.Editing = 0;
-        State.CurrentScreen = ScreenFlightLogMenu;
+        GoToLine(ScreenFlightLogMenu, 1);  // on VIEW LOG
     } else {
         MoveCursor(key, LAST_PAGE);
     }

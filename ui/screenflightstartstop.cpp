@@ -5,6 +5,7 @@
 #include "lcd/icons.h"
 #include "lcd/text.h"
 #include "ui/confirmation.h"
+#include "ui/dispatch.h"
 #include "ui/screens.h"
 
 namespace {
@@ -15,7 +16,7 @@ void StartOrStopFlight() {
         StartFlight();
     else
         EndFlight();
-    State.CurrentScreen = ScreenMain;
+    GoTo(ScreenMain);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "ui/codeentry.h"
+#include "ui/dispatch.h"
 #include "ui/editors.h"
 #include "ui/hobbsmenu.h"
 #include "ui/listscreen.h"
@@ -16,7 +17,6 @@ constexpr const char* FRACTION_WORDS[] = {"MIN", "DEC"};
 
 // A code of 0 leaves the Hobbs time unguarded.
 void OpenHobbsTime() {
-    State.Cursor = 0;
     State.Editing = 0;
     if (State.HobbsCode != 0)
         OpenCodeEntry(ScreenEnterHobbsCode);
@@ -49,10 +49,8 @@ constexpr ListForm FORM{" HOBBS METER ", LINES, nullptr};
 }  // namespace
 
 void StoreTimeAndReturn(HobbsMenuLine line) {
-    State.Cursor = line;
-    State.Editing = 0;
     StoreHobbs();
-    State.CurrentScreen = ScreenHobbsMenu;
+    GoToLine(ScreenHobbsMenu, line);
 }
 
 void ScreenHobbsMenu() {

@@ -16,22 +16,18 @@ void MainKey(uint8_t key) {
     }
     switch (key) {
     case keyPush:
-        State.Cursor = 0;
-        State.Editing = 0;
-        State.CurrentScreen = ScreenMainMenu;
+        GoToLine(ScreenMainMenu, 0);
         break;
     case keyClockwise:
     case keyAntiClockwise:
-        State.CurrentScreen = ScreenMaxRpm;
+        GoTo(ScreenMaxRpm);
         break;
     case keyF1:
         // With automatic detection flights are not started by hand.
-        if (State.FlightAutoDetect == 0) State.CurrentScreen = ScreenFlightStartStop;
+        if (State.FlightAutoDetect == 0) GoTo(ScreenFlightStartStop);
         break;
     case keyF2:
-        State.Cursor = 0;
-        State.ReturnScreen = ScreenMain;
-        State.CurrentScreen = ScreenContrast;
+        OpenReturning(ScreenContrast, ScreenMain, 0);
         break;
     }
 }

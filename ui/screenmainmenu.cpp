@@ -35,10 +35,8 @@ constexpr uint8_t LOWER_TOP = 36;
 
 // Every opened screen starts on its line 0 with Editing 0.
 void Open(const MenuEntry& entry) {
-    State.CurrentScreen = entry.opens;
     if (entry.leaving) entry.leaving();
-    State.Cursor = 0;
-    State.Editing = 0;
+    GoToLine(entry.opens, 0);
 }
 
 }  // namespace
@@ -46,9 +44,7 @@ void Open(const MenuEntry& entry) {
 void ReturnToMainMenu() {
     uint8_t entry = 0;
     while (entry < LAST_ENTRY && ENTRIES[entry].opens != State.CurrentScreen) ++entry;
-    State.Cursor = ENTRIES[entry].opens == State.CurrentScreen ? entry : 0;
-    State.Editing = 0;
-    State.CurrentScreen = ScreenMainMenu;
+    GoToLine(ScreenMainMenu, ENTRIES[entry].opens == State.CurrentScreen ? entry : 0);
 }
 
 // Nothing is inverse: the one entry on display is the selection. The entries do not wrap.

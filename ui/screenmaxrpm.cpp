@@ -6,6 +6,7 @@
 #include "lcd/furniture.h"
 #include "lcd/text.h"
 #include "ui/confirmation.h"
+#include "ui/dispatch.h"
 #include "ui/screens.h"
 
 namespace {
@@ -28,8 +29,7 @@ void DrawPeakPercent() {
 // The peak restarts from the current Rpm, not from 0.
 void ResetPeak() {
     ResetMaxRpm();
-    State.ReturnScreen = ScreenMain;
-    State.CurrentScreen = ScreenDone;
+    OpenReturning(ScreenDone, ScreenMain);
 }
 
 }  // namespace

@@ -43,11 +43,9 @@ void StoreHobbsTime() {
 // stores exactly what the user saw. The fraction loads as the main display shows it: minutes, or
 // hundredths of an hour in decimal mode.
 void OpenSetHobbsTime() {
-    State.Cursor = 0;
-    State.Editing = 0;
     LoadEditDigits(0, HOUR_DIGITS, State.HobbsHours);
     LoadEditDigits(HOUR_DIGITS, FRACTION_DIGITS, HourFraction(State.HobbsMinutes));
-    State.CurrentScreen = ScreenSetHobbsTime;
+    GoToLine(ScreenSetHobbsTime, 0);
 }
 
 void ScreenSetHobbsTime() {

@@ -24,10 +24,8 @@ void StoreMaintTime() {
 }  // namespace
 
 void OpenSetMaintTime() {
-    State.Cursor = 0;
-    State.Editing = 0;
     LoadEditDigits(0, HOUR_DIGITS, State.MaintHours);
-    State.CurrentScreen = ScreenSetMaintTime;
+    GoToLine(ScreenSetMaintTime, 0);
 }
 
 void ScreenSetMaintTime() {
