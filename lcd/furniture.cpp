@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint8_t TITLE_CENTRE = 57;
 constexpr int32_t TITLE_RULE_ROW = 4;
 constexpr int32_t TITLE_RULE_END = 118;  // past the right edge: the extra points are dropped
 constexpr uint8_t TITLE_BAND_LAST_ROW = 7;
@@ -41,7 +40,7 @@ uint8_t FirstShownLine() {
 
 void DrawTitle(const char* text) {
     const uint8_t n = TextLength(text);
-    LcdText8(static_cast<uint8_t>(TITLE_CENTRE - 4 * n), 0, text, single, normal);
+    LcdText8(static_cast<uint8_t>(LCD_CENTRE_COLUMN - 4 * n), 0, text, single, normal);
     // The rules reach three columns into the first cell and two into the last, both spaces.
     // Signed ends: a long title pulls the left rule's end below zero, where it is dropped.
     LcdLine(0, TITLE_RULE_ROW, 59 - 4 * int32_t{n}, TITLE_RULE_ROW, pxSet);

@@ -4,6 +4,8 @@
 
 constexpr int LCD_WIDTH = 114;
 constexpr int LCD_HEIGHT = 64;
+// The column that centred texts are centred on: 57, the first of the right half of the display.
+constexpr uint8_t LCD_CENTRE_COLUMN = LCD_WIDTH / 2;
 constexpr int LCD_PAGES = 8;
 constexpr int LCD_BYTES = LCD_PAGES * LCD_WIDTH;
 

@@ -2,6 +2,7 @@
 #include "ui/codeentry.h"
 
 #include "core/state.h"
+#include "lcd/lcd.h"
 #include "lcd/text.h"
 #include "ui/digitentry.h"
 #include "ui/dispatch.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr uint8_t CODE_DIGITS = 4;
 constexpr uint8_t LAST_DIGIT = CODE_DIGITS - 1;
 constexpr uint8_t CODE_COLUMNS[CODE_DIGITS] = {38, 48, 58, 68};
-constexpr uint8_t TEXT_CENTRE = 57;
 constexpr uint8_t UPPER_TOP = 5;
 constexpr uint8_t LOWER_TOP = 25;
 constexpr uint8_t DIGITS_TOP = 48;
@@ -26,8 +26,8 @@ void OpenCodeEntry(Screen screen) {
 
 // No title: the two lines are the screen's question.
 void CodeEntryScreen(const char* upper, void (*completed)(uint32_t code)) {
-    LcdText8CentredConst(TEXT_CENTRE, UPPER_TOP, upper, doubleHeight, normal);
-    LcdText8CentredConst(TEXT_CENTRE, LOWER_TOP, "CODE", doubleHeight, normal);
+    LcdText8CentredConst(LCD_CENTRE_COLUMN, UPPER_TOP, upper, doubleHeight, normal);
+    LcdText8CentredConst(LCD_CENTRE_COLUMN, LOWER_TOP, "CODE", doubleHeight, normal);
     DrawEditDigits(CODE_COLUMNS, DIGITS_TOP);
     if (DigitEntryKey(TakeKey(), LAST_DIGIT) == DigitStep::completed)
         completed(ComposeEditDigits(0, CODE_DIGITS));

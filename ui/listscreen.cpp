@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "lcd/furniture.h"
+#include "lcd/lcd.h"
 #include "lcd/text.h"
 #include "ui/dispatch.h"
 #include "ui/editors.h"
@@ -12,8 +13,6 @@
 #include "ui/mainmenu.h"
 
 namespace {
-
-constexpr uint8_t LIST_CENTRE = 57;
 
 uint8_t LineTop(uint8_t line) {
     return static_cast<uint8_t>(8 * line + 8);
@@ -26,7 +25,7 @@ uint8_t Highlight(uint8_t line) {
 void DrawLine(const ListLine& line, uint8_t index) {
     switch (line.kind) {
     case lineDone:
-        LcdText8CentredConst(LIST_CENTRE, LineTop(index), line.text, single, Highlight(index));
+        DrawDoneLine(LineTop(index), Highlight(index));
         break;
     case lineAction:
         LcdText8Const(0, LineTop(index), line.text, single, Highlight(index));
@@ -70,6 +69,10 @@ uint8_t LastLine(const ListForm& form) {
 }
 
 }  // namespace
+
+void DrawDoneLine(uint8_t y, uint8_t video) {
+    LcdText8CentredConst(LCD_CENTRE_COLUMN, y, DONE_TEXT, single, video);
+}
 
 void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width) {
     char text[TEXT_BUFFER_SIZE];

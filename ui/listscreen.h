@@ -16,9 +16,11 @@ struct ListLine {
     const char* const* words;     // toggle lines: what it shows for 0 and for 1
 };
 
-// "*** DONE ***" back to the main menu on the entry that leads here; `leaving` runs first.
+constexpr const char* DONE_TEXT = "*** DONE ***";
+
+// DONE_TEXT back to the main menu on the entry that leads here; `leaving` runs first.
 constexpr ListLine DoneLine(void (*leaving)() = nullptr) {
-    return {lineDone, "*** DONE ***", leaving, nullptr, nullptr, nullptr, nullptr};
+    return {lineDone, DONE_TEXT, leaving, nullptr, nullptr, nullptr, nullptr};
 }
 // A line that opens another screen on keyPush; `open` prepares Cursor, Editing, ReturnScreen and
 // EditDigits for it.
@@ -44,6 +46,10 @@ struct ListForm {
     // neither drawn nor reached.
     uint8_t (*lastLine)();
 };
+
+// The DONE line, centred at top row `y` in `video` (normal, or inverse while selected): the list
+// screens' line 0, and the flight log's first page.
+void DrawDoneLine(uint8_t y, uint8_t video);
 
 // The menu row of a number setting: `label`, then the value in decimal, right-aligned in `width`
 // characters (0: as many as it has).

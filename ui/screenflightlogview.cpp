@@ -7,6 +7,7 @@
 #include "ui/dispatch.h"
 #include "ui/flightlogrow.h"
 #include "ui/listcursor.h"
+#include "ui/listscreen.h"
 #include "ui/screens.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr uint8_t LAST_PAGE = sizeof PAGES / sizeof PAGES[0] - 1;
 void ScreenFlightLogView() {
     const LogPage& page = PAGES[std::min(State.Cursor, LAST_PAGE)];
     DrawTitleConst(" FLIGHT LOG ");
-    if (State.Cursor == 0) LcdText8CentredConst(57, 8, "*** DONE ***", single, inverse);
+    if (State.Cursor == 0) DrawDoneLine(8, inverse);
     for (uint8_t index = page.firstIndex; index <= page.lastIndex; ++index)
         DrawFlightLogRow(index, page.baseY, page.firstIndex);
 

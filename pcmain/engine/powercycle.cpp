@@ -79,8 +79,9 @@ bool RunSplash() {
         LcdText8Const(static_cast<uint8_t>(makerX), 5, "KARVELONTECH", doubleHeight, normal);
         if (makerX > 10) makerX = static_cast<int8_t>(makerX - 2);
         LcdText8CentredConst(static_cast<uint8_t>(modelCentre), 28, "TQ-5", doubleHeight, normal);
-        if (makerX < 88 && modelCentre < 57) modelCentre = static_cast<int8_t>(modelCentre + 2);
-        LcdTextSmallCentredConst(57, 56, WebAddressLine, 100);
+        if (makerX < 88 && modelCentre < LCD_CENTRE_COLUMN)
+            modelCentre = static_cast<int8_t>(modelCentre + 2);
+        LcdTextSmallCentredConst(LCD_CENTRE_COLUMN, 56, WebAddressLine, 100);
         LcdTextSmallConst(85, 40, "1.01", 100);
         ShellWindow->PresentLcd();
         const int frame = SPLASH_FRAMES - framesLeft;
