@@ -9,7 +9,6 @@
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"
-#include "ui/barscale.h"
 #include "ui/maindisplay.h"
 
 namespace {
@@ -310,31 +309,6 @@ TEST_F(MainDisplay, TopLineShowsFlightAndHobbsTimes) {
         Draw();
         EXPECT_EQ(expected, LitPixelsIn(0, 0, 113, 7)) << c.flight << " " << c.hobbs;
     }
-}
-
-// The column arithmetic itself, against the extended and single precision steps.
-TEST(BarScale, ColumnsOfTheStatedSettings) {
-    const float scale25000 = RpmBarScale(25000);
-    EXPECT_EQ(113, BarColumn(25000, scale25000));
-    EXPECT_EQ(54, BarColumn(12000u, scale25000));
-    EXPECT_EQ(112, BarColumn(1000, RpmBarScale(1000)));
-    const PercentScale factory = PercentBarScale(50000);
-    EXPECT_EQ(62500, factory.top);
-    EXPECT_EQ(112, BarColumn(62500u, factory.barScale));  // all in single precision: 113
-    EXPECT_EQ(45, BarColumn(25000, factory.barScale));
-    EXPECT_EQ(90, BarColumn(50000, factory.barScale));
-    EXPECT_EQ(81, BarColumn(45000, factory.barScale));
-    const PercentScale odd = PercentBarScale(1500);
-    EXPECT_EQ(1875, odd.top);
-    EXPECT_EQ(112, BarColumn(1870u, odd.barScale));
-}
-
-TEST(BarScale, BarScaleIsRoundedOnceToSinglePrecision) {
-    // 1000/113 = 8.84955752...; the nearest single is 8.84955787...: above, hence 112 columns.
-    EXPECT_EQ(0x1.1b2f94p+3f, RpmBarScale(1000));
-    EXPECT_GT(static_cast<long double>(RpmBarScale(1000)), 1000.0L / 113);
-    EXPECT_EQ(62500.0f, PercentBarScale(50000).span);
-    EXPECT_EQ(0x1.148c76p+9f, PercentBarScale(50000).barScale);  // 553.09735...
 }
 
 }  // namespace

@@ -1,28 +1,34 @@
-// Columns of the bar graph: BarScale (RPM per column) in single precision, quotients in extended.
+// Columns of the bar graph: BarScale (RPM per column) as a single-precision number, in integers.
 #pragma once
 #include <cstdint>
-#include <limits>
 
-// 1/113 with the 64-bit mantissa of x86-64 long double: 113 columns between the frame's edges.
-constexpr long double BAR_K = 1.0L / 113;
-// The columns the instrument draws depend on that mantissa; another long double would move them.
-static_assert(std::numeric_limits<long double>::digits == 64, "needs the 64-bit extended format");
 constexpr int32_t BAR_LAST_COLUMN = 113;
 
-// RPM mode: ScaleRpm x K formed in extended precision, then rounded to single.
-float RpmBarScale(int32_t scaleRpm);
+// BarScale is a single-precision number: mantissa / 2^fractionBits, the mantissa 24 bits wide
+// (2^23 ... 2^24 - 1), as a float holds it. Kept as integers, so every column comes out the same
+// on every processor, whatever its floating-point formats.
+struct BarScale {
+    uint32_t mantissa;
+    uint8_t fractionBits;
+};
 
-// Percent mode: the 125 % span of FullScaleRpm, in single precision, and the BarScale from it.
+// RPM mode: ScaleRpm x K, K being 1/113 to a 64-bit mantissa, the product rounded to a 64-bit
+// mantissa and then to single precision, nearest-even both times. ScaleRpm is 1 ... 2^30 (its
+// settings are 1000 ... 100000).
+BarScale RpmBarScale(uint32_t scaleRpm);
+
+// Percent mode: the 125 % span S = F x 1.25 of FullScaleRpm (exact in single precision for
+// FullScaleRpm up to 2^24 / 5, which covers its settings, 1000 ... 100000), and K x S rounded as
+// in RPM mode.
 struct PercentScale {
-    float span;      // S = F x 1.25, F being FullScaleRpm in single precision
-    float barScale;  // K x S formed in extended precision, then rounded to single
-    int32_t top;     // L: S truncated, the RPM at the right edge of the frame
+    BarScale barScale;
+    int32_t top;  // L: S truncated, the RPM at the right edge of the frame
 };
 PercentScale PercentBarScale(int32_t fullScaleRpm);
 
-// x(v): v (any 32-bit value, converted exactly) divided by the widened BarScale in extended
-// precision, truncated toward zero.
-int32_t BarColumn(long double value, float barScale);
+// x(v): v divided by BarScale, truncated toward zero. The same column as an extended-precision
+// quotient would give, for every |v| < 2^32 (see barscale.cpp).
+int32_t BarColumn(int64_t value, BarScale barScale);
 
 // The column of an RPM reading: the right edge (113) once it is above the scale's top.
-int32_t ReadingColumn(uint32_t rpm, uint32_t top, float barScale);
+int32_t ReadingColumn(uint32_t rpm, uint32_t top, BarScale barScale);

@@ -10,7 +10,7 @@ namespace {
 
 // Eighths of the full scale up to one step past 100 %: short and long in turn, nine ticks when
 // FullScaleRpm is a multiple of 8 and ten when it is not.
-void DrawPercentTicks(int32_t full, float barScale) {
+void DrawPercentTicks(int32_t full, BarScale barScale) {
     const uint32_t step = static_cast<uint32_t>(full >> 3);
     const uint32_t end = static_cast<uint32_t>(full) + 2 * step;
     bool isLong = false;

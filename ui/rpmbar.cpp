@@ -9,7 +9,7 @@
 
 void DrawRpmBar() {
     const int32_t scale = static_cast<int32_t>(State.ScaleRpm);
-    const float barScale = RpmBarScale(scale);
+    const BarScale barScale = RpmBarScale(State.ScaleRpm);
     DrawBarFrame();
     LcdText8Const(0, 56, "0", single, normal);
 
