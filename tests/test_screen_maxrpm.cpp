@@ -48,6 +48,9 @@ TEST_F(MaxRpm, PercentLayoutShowsPercentWithOneDecimalAboveTheRpm) {
         {45000, 50000, "90.0 %", "45000 RPM"},
         {33333, 50000, "66.7 %", "33333 RPM"},
         {0, 50000, "0.0 %", "0 RPM"},
+        {125, 50000, "0.2 %", "125 RPM"},  // exactly 0.25: to the even tenth
+        {1, 2000, "0.1 %", "1 RPM"},       // exactly 0.05: the double lies above it
+        {100000, 1000, "10000.0 %", "100000 RPM"},
     };
     for (const auto& c : cases) {
         State.MaxRpm = c.maxRpm;

@@ -7,6 +7,7 @@
 #include "lcd/text.h"
 #include "ui/confirmation.h"
 #include "ui/dispatch.h"
+#include "ui/peakpercent.h"
 #include "ui/screens.h"
 
 namespace {
@@ -17,12 +18,12 @@ void DrawPeakRpm(uint8_t y) {
     LcdText8Centred(57, y, text, doubleHeight, normal);
 }
 
-// The quotient is formed in extended precision and only then handed to the formatter as a double.
+// One decimal, rounded as the instrument rounds it, printed as whole numbers.
 void DrawPeakPercent() {
-    const long double percent =
-        static_cast<long double>(State.MaxRpm) * 100.0L / static_cast<int32_t>(State.FullScaleRpm);
+    const uint32_t tenths = PeakPercentTenths(State.MaxRpm, State.FullScaleRpm);
     char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%.1f %%", static_cast<double>(percent));
+    std::snprintf(text, sizeof text, "%lu.%lu %%", static_cast<unsigned long>(tenths / 10),
+                  static_cast<unsigned long>(tenths % 10));
     LcdText8Centred(57, 15, text, doubleHeight, normal);
 }
 
