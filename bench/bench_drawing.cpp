@@ -1,7 +1,7 @@
 // Drawing on the page bytes beside the per-pixel reference, in one run: the main display with
 // factory settings at 45000 RPM, a full screen of 8 x 8 text, and as the floor what clearing the
 // display memory and copying a ready frame into it costs. Each pair is checked for the same
-// picture before it is timed.
+// picture before it is timed. Then MAX RPM in percent mode, the peak's percent on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -102,5 +102,18 @@ void BM_FullScreenText8_ClearAndCopyReadyFrame(benchmark::State& state) {
     ClearAndCopy(state);
 }
 BENCHMARK(BM_FullScreenText8_ClearAndCopyReadyFrame);
+
+// MAX RPM with factory settings (percent mode, FullScaleRpm 50000): a peak of 45000 reads 90.0 %,
+// one of 45025 lies exactly halfway, at 90.05 %, which is not a binary fraction.
+void BM_ScreenMaxRpm_Percent(benchmark::State& state) {
+    MainDisplayAt(MAIN_RPM);
+    State.MaxRpm = static_cast<uint32_t>(state.range(0));
+    State.CurrentScreen = ScreenMaxRpm;
+    for (auto _ : state) {
+        MainLoopFrame();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScreenMaxRpm_Percent)->ArgName("peak")->Arg(45000)->Arg(45025);
 
 }  // namespace
