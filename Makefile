@@ -1,6 +1,7 @@
 # make: build everything; make test: install what is missing, build, run every test (also under
 # AddressSanitizer + UndefinedBehaviorSanitizer); make run: install, build and start the simulator;
-# make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED);
+# make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED) and the MAX RPM
+# percent against the extended quotient for every (MaxRpm, FullScaleRpm) pair;
 # make install [PREFIX=...] [DESTDIR=...]: the simulator on the desktop; make package: a .deb.
 # make docs: install, build, and make the pictures and lists in docs/ afresh from the program.
 BUILD ?= build
@@ -45,6 +46,8 @@ run: deps build
 
 soak: deps build
 	./$(BUILD)/bin/tq5-randomuse --events $(SOAK_EVENTS) --seed $(SOAK_SEED) --every-screen
+	./$(BUILD)/bin/test_peakpercent --gtest_also_run_disabled_tests \
+	  --gtest_filter='PeakPercentSweep.DISABLED_EveryPairMatchesTheExtendedQuotient'
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
