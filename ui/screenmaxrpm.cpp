@@ -4,6 +4,7 @@
 #include "core/measurement.h"
 #include "core/state.h"
 #include "lcd/furniture.h"
+#include "lcd/lcd.h"
 #include "lcd/text.h"
 #include "ui/confirmation.h"
 #include "ui/dispatch.h"
@@ -15,7 +16,7 @@ namespace {
 void DrawPeakRpm(uint8_t y) {
     char text[TEXT_BUFFER_SIZE];
     std::snprintf(text, sizeof text, "%ld RPM", static_cast<long>(State.MaxRpm));
-    LcdText8Centred(57, y, text, doubleHeight, normal);
+    LcdText8Centred(LCD_CENTRE_COLUMN, y, text, doubleHeight, normal);
 }
 
 // One decimal, rounded as the instrument rounds it, printed as whole numbers.
@@ -24,7 +25,7 @@ void DrawPeakPercent() {
     char text[TEXT_BUFFER_SIZE];
     std::snprintf(text, sizeof text, "%lu.%lu %%", static_cast<unsigned long>(tenths / 10),
                   static_cast<unsigned long>(tenths % 10));
-    LcdText8Centred(57, 15, text, doubleHeight, normal);
+    LcdText8Centred(LCD_CENTRE_COLUMN, 15, text, doubleHeight, normal);
 }
 
 // The peak restarts from the current Rpm, not from 0.
