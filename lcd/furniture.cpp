@@ -1,7 +1,6 @@
 // Screen furniture: the title line, menu rows, the scroll indicator and the icons.
 #include "lcd/furniture.h"
 
-#include "core/state.h"
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
 #include "lcd/text.h"
@@ -20,20 +19,12 @@ constexpr uint8_t SCROLL_THUMB_LEFT = 109;
 constexpr uint8_t SCROLL_THUMB_END = 114;  // LcdFillRect leaves this column out
 constexpr float SCROLL_SPAN = 56.0f;
 
-constexpr uint8_t MENU_VISIBLE_LINES = 7;
-
 constexpr int ICON_FIRST_COLUMN = 4;
 
 // The float is truncated toward zero in 32 bits first, then wraps to 8 bits like every position;
 // converting a large float straight to 8 bits would be undefined.
 uint8_t TruncToPosition(float value) {
     return static_cast<uint8_t>(static_cast<int32_t>(value));
-}
-
-// A cursor past the last visible line scrolls the list so that it lands on line 6.
-uint8_t FirstShownLine() {
-    if (State.Cursor < MENU_VISIBLE_LINES) return 0;
-    return static_cast<uint8_t>(State.Cursor - (MENU_VISIBLE_LINES - 1));
 }
 
 }  // namespace
@@ -57,23 +48,23 @@ void DrawRowText(uint8_t x, uint8_t y, const char* text, uint8_t inverse) {
     LcdText8(x, y, text, single, inverse);
 }
 
-// Browsing inverts label and value together; editing inverts the value alone.
-void DrawMenuRow(uint8_t line, const char* label, const char* value) {
-    const bool selected = static_cast<uint8_t>(State.Cursor - FirstShownLine()) == line;
+void DrawMenuRow(uint8_t line, const char* label, const char* value, RowHighlight highlight) {
     const uint8_t y = static_cast<uint8_t>(8 * line + 8);
-    DrawRowText(0, y, label, selected && State.Editing == 0 ? inverse : normal);
-    DrawRowText(static_cast<uint8_t>(8 * TextLength(label)), y, value, selected ? inverse : normal);
+    DrawRowText(0, y, label, highlight == rowSelected ? inverse : normal);
+    DrawRowText(static_cast<uint8_t>(8 * TextLength(label)), y, value,
+                highlight != rowPlain ? inverse : normal);
 }
 
-void DrawMenuRowConstLabel(uint8_t line, const char* label, const char* value) {
+void DrawMenuRowConstLabel(uint8_t line, const char* label, const char* value,
+                           RowHighlight highlight) {
     const ConstText labelCopy(label);
-    DrawMenuRow(line, labelCopy.buffer, value);
+    DrawMenuRow(line, labelCopy.buffer, value, highlight);
 }
 
-void DrawMenuRowConst(uint8_t line, const char* label, const char* value) {
+void DrawMenuRowConst(uint8_t line, const char* label, const char* value, RowHighlight highlight) {
     const ConstText labelCopy(label);
     const ConstText valueCopy(value);
-    DrawMenuRow(line, labelCopy.buffer, valueCopy.buffer);
+    DrawMenuRow(line, labelCopy.buffer, valueCopy.buffer, highlight);
 }
 
 // Single precision on purpose: the thumb rows follow the float roundings, not exact fractions.

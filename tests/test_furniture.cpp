@@ -15,6 +15,7 @@
 #include "lcd/lcd.h"
 #include "lcd/text.h"
 #include "tests/support/lcdtext.h"
+#include "ui/listscreen.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_P(MenuRowTest, HighlightShowsBrowsingOrEditing) {
     const MenuCase& m = GetParam();
     State.Cursor = m.cursor;
     State.Editing = m.editing;
-    DrawMenuRow(m.line, "DISP: ", "RPM");
+    DrawMenuRow(m.line, "DISP: ", "RPM", MenuRowHighlight(m.line));
     const int y = 8 * m.line + 8;
     PixelSet expected;
     Paint(expected, 0, y, "DISP: ", m.labelInverse);
@@ -169,15 +170,13 @@ TEST_F(FurnitureTest, MenuLine7FallsBelowTheDisplay) {
     for (uint8_t cursor : {0, 6, 7, 8}) {
         LcdClear();
         State.Cursor = cursor;
-        DrawMenuRow(7, "DISP: ", "RPM");
+        DrawMenuRow(7, "DISP: ", "RPM", MenuRowHighlight(7));
         EXPECT_TRUE(LitPixels().empty()) << "cursor " << int{cursor};
     }
 }
 
 TEST_F(FurnitureTest, ValueFollowsTheLabelWithoutAGap) {
-    State.Cursor = 2;
-    State.Editing = 1;
-    DrawMenuRow(2, "ALM ON/OFF:", "ON");  // 11 characters: the value starts at column 88
+    DrawMenuRow(2, "ALM ON/OFF:", "ON", rowEditing);  // 11 characters: the value at column 88
     PixelSet expected;
     Paint(expected, 0, 24, "ALM ON/OFF:", false);
     Paint(expected, 88, 24, "ON", true);
@@ -186,10 +185,8 @@ TEST_F(FurnitureTest, ValueFollowsTheLabelWithoutAGap) {
 
 // The Const variants draw from 32-byte copies: 31 characters at most, never an overrun.
 TEST_F(FurnitureTest, ConstMenuRowsCutLongTextsTo31Characters) {
-    State.Cursor = 1;
-    State.Editing = 1;
     struct Case {
-        void (*draw)(uint8_t, const char*, const char*);
+        void (*draw)(uint8_t, const char*, const char*, RowHighlight);
         const char* label;
         const char* value;
         std::string shownLabel, shownValue;
@@ -205,7 +202,7 @@ TEST_F(FurnitureTest, ConstMenuRowsCutLongTextsTo31Characters) {
     };
     for (const Case& c : cases) {
         LcdClear();
-        c.draw(1, c.label, c.value);
+        c.draw(1, c.label, c.value, rowEditing);
         PixelSet expected;
         Paint(expected, 0, 16, c.shownLabel, false);
         Paint(expected, static_cast<int>(8 * c.shownLabel.size() % 256), 16, c.shownValue, true);

@@ -11,6 +11,7 @@
 #include "lcd/text.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/screentest.h"
+#include "ui/listscreen.h"
 #include "ui/screens.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(DisplaySetup, ShowsDoneAdjContrastAndTheBacklightLine) {
             DrawTitleConst(" DISP SETUP ");
             LcdText8(9, 8, "*** DONE ***", single, c.cursor == 0 ? inverse : normal);
             LcdText8(0, 16, "ADJ CONTRAST", single, c.cursor == 1 ? inverse : normal);
-            DrawMenuRowConst(2, "BACKLIGHT: ", c.backlight ? "ON" : "OFF");
+            DrawMenuRowConst(2, "BACKLIGHT: ", c.backlight ? "ON" : "OFF", MenuRowHighlight(2));
         });
         EXPECT_EQ(expected, LitPixels()) << "cursor " << int(c.cursor);
         if (c.golden) {

@@ -13,6 +13,7 @@
 #include "tests/support/hookrecorder.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"
+#include "ui/listscreen.h"
 #include "ui/screens.h"
 
 namespace {
@@ -32,10 +33,10 @@ protected:
             };
             DrawTitleConst(" HOBBS METER ");
             LcdText8CentredConst(57, 8, "*** DONE ***", single, selected(0));
-            DrawMenuRowConstLabel(1, "HOBB RPM:", rpm);
+            DrawMenuRowConstLabel(1, "HOBB RPM:", rpm, MenuRowHighlight(1));
             LcdText8Const(0, 24, "SET HOBBS TIME", single, selected(2));
             LcdText8Const(0, 32, "SET MAINT TIME", single, selected(3));
-            DrawMenuRowConst(4, "HOUR FRACT:", fraction);
+            DrawMenuRowConst(4, "HOUR FRACT:", fraction, MenuRowHighlight(4));
             LcdText8Const(0, 48, "HOBBS CODE", single, selected(5));
         });
     }

@@ -12,6 +12,7 @@
 #include "lcd/text.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/screentest.h"
+#include "ui/listscreen.h"
 #include "ui/screens.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
     static PixelSet Line(uint8_t n) { return LitPixelsIn(0, 8 * n + 8, 113, 8 * n + 15); }
     // The same line drawn alone by the menu-row routine, with the screen's Cursor and Editing.
     static PixelSet Row(uint8_t n, const char* label, const char* value) {
-        return Drawn([&] { DrawMenuRowConst(n, label, value); });
+        return Drawn([&] { DrawMenuRowConst(n, label, value, MenuRowHighlight(n)); });
     }
 };
 

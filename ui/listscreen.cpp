@@ -14,6 +14,14 @@
 
 namespace {
 
+constexpr uint8_t MENU_VISIBLE_LINES = 7;
+
+// A cursor past the last visible line scrolls the list so that it lands on line 6.
+uint8_t FirstShownLine() {
+    if (State.Cursor < MENU_VISIBLE_LINES) return 0;
+    return static_cast<uint8_t>(State.Cursor - (MENU_VISIBLE_LINES - 1));
+}
+
 uint8_t LineTop(uint8_t line) {
     return static_cast<uint8_t>(8 * line + 8);
 }
@@ -34,7 +42,7 @@ void DrawLine(const ListLine& line, uint8_t index) {
         line.draw(index);
         break;
     case lineToggle:
-        DrawMenuRowConst(index, line.text, line.words[*line.flag != 0]);
+        DrawMenuRowConst(index, line.text, line.words[*line.flag != 0], MenuRowHighlight(index));
         break;
     }
 }
@@ -70,6 +78,11 @@ uint8_t LastLine(const ListForm& form) {
 
 }  // namespace
 
+RowHighlight MenuRowHighlight(uint8_t line) {
+    if (static_cast<uint8_t>(State.Cursor - FirstShownLine()) != line) return rowPlain;
+    return State.Editing == 0 ? rowSelected : rowEditing;
+}
+
 void DrawDoneLine(uint8_t y, uint8_t video) {
     LcdText8CentredConst(LCD_CENTRE_COLUMN, y, DONE_TEXT, single, video);
 }
@@ -77,7 +90,7 @@ void DrawDoneLine(uint8_t y, uint8_t video) {
 void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width) {
     char text[TEXT_BUFFER_SIZE];
     std::snprintf(text, sizeof text, "%*ld", width, static_cast<long>(value));
-    DrawMenuRowConstLabel(line, label, text);
+    DrawMenuRowConstLabel(line, label, text, MenuRowHighlight(line));
 }
 
 void RunListScreen(const ListForm& form) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "lcd/furniture.h"
+
 enum LineKind : uint8_t { lineDone, lineAction, lineValue, lineToggle };
 
 struct ListLine {
@@ -46,6 +48,11 @@ struct ListForm {
     // neither drawn nor reached.
     uint8_t (*lastLine)();
 };
+
+// How value line `line` shows the selection: selected when Cursor is on it (a Cursor past the
+// seventh line scrolls the list so that it lands on the last shown line), its value alone while
+// Editing.
+RowHighlight MenuRowHighlight(uint8_t line);
 
 // The DONE line, centred at top row `y` in `video` (normal, or inverse while selected): the list
 // screens' line 0, and the flight log's first page.

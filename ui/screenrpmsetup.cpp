@@ -21,23 +21,23 @@ void DrawScaleRow(uint8_t line) {
     if (State.DisplayPercent != 1)
         DrawNumberRow(line, "SCALE: ", State.ScaleRpm);
     else if (State.FullScaleRpm == FULL_SCALE_TOP)
-        DrawMenuRowConst(line, "100%RPM:", "100000");
+        DrawMenuRowConst(line, "100%RPM:", "100000", MenuRowHighlight(line));
     else
         DrawNumberRow(line, "100%RPM: ", State.FullScaleRpm);
 }
 
 void DrawAlarmSwitchRow(uint8_t line) {
     if (State.AlarmEnabled == 1)
-        DrawMenuRowConst(line, "ALM ON/OFF: ", "ON");
+        DrawMenuRowConst(line, "ALM ON/OFF: ", "ON", MenuRowHighlight(line));
     else
-        DrawMenuRowConst(line, "ALM ON/OFF:", "OFF");
+        DrawMenuRowConst(line, "ALM ON/OFF:", "OFF", MenuRowHighlight(line));
 }
 
 // From 100.00 the line is 15 characters and its last one falls off the right edge.
 void DrawPulsesRow(uint8_t line) {
     char text[TEXT_BUFFER_SIZE];
     std::snprintf(text, sizeof text, "%.2f", State.PulsesPerRev100 * 0.01);
-    DrawMenuRowConstLabel(line, "PUL/REV: ", text);
+    DrawMenuRowConstLabel(line, "PUL/REV: ", text, MenuRowHighlight(line));
 }
 
 constexpr ListLine LINES[] = {
