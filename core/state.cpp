@@ -26,3 +26,18 @@ void ResetToDefaults() {
     ResetMaxRpm();
     StoreSettings();
 }
+
+// The peak is reset before the factory settings and again inside them, as the instrument does:
+// StoreMaxRpm runs twice at every power-on.
+void PowerOnReset() {
+    ResetMaxRpm();
+    ResetToDefaults();
+    State.AlarmActive = 0;
+    State.AlarmAcknowledged = 0;
+    State.FlightHours = 0;
+    State.FlightMinutes = 0;
+    State.InFlight = 0;
+    State.FlightValid = 0;
+    State.PendingKey = 0;
+    ComputePeriodConstant();
+}

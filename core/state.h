@@ -89,3 +89,7 @@ constexpr InstrumentState ProgramStartState() {
 
 // Loads the factory settings and runs the hooks that go with them.
 void ResetToDefaults();
+// What "ON" does to the record before the splash: the factory settings, the peak from the current
+// Rpm, no alarm, no flight and no key, and the period constant of the factory PUL/REV. The Hobbs
+// and maintenance counters, the code, the flight log and the rest are kept.
+void PowerOnReset();

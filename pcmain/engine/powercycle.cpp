@@ -48,19 +48,6 @@ bool PumpInterruptedUntil(std::chrono::nanoseconds deadline) {
     return false;
 }
 
-void PowerOnReset() {
-    ResetMaxRpm();
-    ResetToDefaults();
-    State.AlarmActive = 0;
-    State.AlarmAcknowledged = 0;
-    State.FlightHours = 0;
-    State.FlightMinutes = 0;
-    State.InFlight = 0;
-    State.FlightValid = 0;
-    State.PendingKey = 0;
-    ComputePeriodConstant();
-}
-
 constexpr uint8_t SPLASH_FRAMES = 80;
 // One splash frame every 25 ms, 2.0 s in all, so that the animation can be seen. Each frame's
 // deadline is counted from the moment the first frame was shown, so a late frame does not push
