@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "png/lcdpng.h"
 #include "script/fields.h"
 #include "script/helptext.h"
 #include "script/hookcounts.h"
@@ -15,7 +16,6 @@
 #include "script/numbers.h"
 #include "script/printable.h"
 #include "shell/engine/instrument.h"
-#include "tools/lcdpng.h"
 
 namespace {
 

@@ -3,15 +3,14 @@
 // screen map's transition list line for line. The tools' own failures are tested alongside.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "png/lcdpng.h"
 #include "tests/support/lcdtext.h"
 #include "tests/test_script_run.h"
-#include "tools/lcdpng.h"
 #include "ui/screens.h"
 
 namespace fs = std::filesystem;
@@ -190,64 +189,6 @@ TEST(ScreenMapTool, RefusesBadUsageAndFilesItCannotWrite) {
     EXPECT_EQ(2, run.status);
     EXPECT_NE(std::string::npos, run.err.find("cannot draw no/such/dir/map.png: dot failed"))
         << run.err;
-}
-
-}  // namespace
-
-namespace {
-
-// A frame with lit and unlit pixels in every byte position.
-void Pattern(uint8_t (&frame)[LCD_BYTES]) {
-    for (int i = 0; i < LCD_BYTES; ++i) frame[i] = static_cast<uint8_t>(i * 37 + 11);
-}
-
-TEST(LcdPng, ReadsBackTheFrameItWroteAtAnyScale) {
-    ScriptDir dir;
-    uint8_t frame[LCD_BYTES], back[LCD_BYTES];
-    Pattern(frame);
-    for (const int scale : {1, 2, 3}) {
-        const std::string path = (dir.path / "frame.png").string();
-        ASSERT_TRUE(WriteLcdPng(path.c_str(), scale, frame));
-        std::string why;
-        ASSERT_TRUE(ReadLcdPng(path.c_str(), scale, back, why)) << scale << ": " << why;
-        EXPECT_EQ(LcdAsText(frame), LcdAsText(back)) << scale;
-    }
-}
-
-TEST(LcdPng, RefusesWhatIsNotAnLcdPictureAtThatScale) {
-    ScriptDir dir;
-    uint8_t frame[LCD_BYTES];
-    Pattern(frame);
-    const std::string good = (dir.path / "good.png").string();
-    ASSERT_TRUE(WriteLcdPng(good.c_str(), 2, frame));
-    QImage picture(QString::fromStdString(good));
-    ASSERT_FALSE(picture.isNull());
-    QImage halfBlock = picture;  // one screen pixel of a 2 x 2 block flipped
-    halfBlock.setPixel(5, 3, halfBlock.pixel(5, 3) ^ 0xFFFFFFu);
-    halfBlock.save(QString::fromStdString((dir.path / "half.png").string()));
-    QImage white = picture;
-    white.fill(Qt::white);
-    white.save(QString::fromStdString((dir.path / "white.png").string()));
-    std::ofstream(dir.path / "text.png") << "not a picture";
-
-    const struct {
-        const char* file;
-        int scale;
-        std::string why;
-    } cases[] = {
-        {"missing.png", 2, "cannot be read"},
-        {"text.png", 2, "not a PNG picture"},
-        {"good.png", 1, "228 x 128 pixels, not the LCD at 1x"},
-        {"good.png", 3, "228 x 128 pixels, not the LCD at 3x"},
-        {"half.png", 2, "LCD pixel (2, 1) is not wholly lit or unlit"},
-        {"white.png", 2, "LCD pixel (0, 0) is not wholly lit or unlit"},
-    };
-    for (const auto& c : cases) {
-        uint8_t back[LCD_BYTES];
-        std::string why;
-        EXPECT_FALSE(ReadLcdPng((dir.path / c.file).c_str(), c.scale, back, why)) << c.file;
-        EXPECT_EQ(c.why, why) << c.file;
-    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // tq5-script's commands: names and values, the virtual clock, the power cycle, the LCD picture.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "lcd/text.h"
+#include "png/rgbpng.h"
 #include "shell/engine/instrument.h"
 #include "shell/engine/lcdcolours.h"
 #include "shell/engine/timebase.h"
@@ -333,22 +333,17 @@ TEST(ScriptProgram, LcdPrintsThePicturePresentedLast) {
 }
 
 // The colour of each block of a shot, pixel by pixel, against the `lcd` text of the same frame.
-// The file is read here, not by Qt, whose file layer would garble names that are not UTF-8.
 void ExpectShotShows(const std::filesystem::path& file, int scale, const std::string& lcd) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                   static_cast<int>(bytes.size()), "PNG"))
-        << file;
-    ASSERT_EQ(LCD_WIDTH * scale, image.width());
-    ASSERT_EQ(LCD_HEIGHT * scale, image.height());
+    RgbPicture image;
+    std::string why;
+    ASSERT_TRUE(ReadRgbPng(file.c_str(), image, why)) << file << ": " << why;
+    ASSERT_EQ(LCD_WIDTH * scale, image.width);
+    ASSERT_EQ(LCD_HEIGHT * scale, image.height);
     int wrong = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
             const bool lit = lcd[(y / scale) * (LCD_WIDTH + 1) + x / scale] == '#';
-            const QRgb expected = 0xFF000000u | (lit ? LCD_LIT_RGB : LCD_UNLIT_RGB);
-            if (image.pixel(x, y) != expected) ++wrong;
+            if (image.Pixel(x, y) != (lit ? LCD_LIT_RGB : LCD_UNLIT_RGB)) ++wrong;
         }
     EXPECT_EQ(0, wrong) << file;
 }

@@ -37,11 +37,13 @@ public:
 
     std::filesystem::path path;
 
+#ifdef TQ5_SCRIPT_PATH  // tests that only want a fresh directory run no program
     // Runs SCRIPT from a file in this directory.
     ScriptRun Run(const std::string& script) {
         std::ofstream(path / "test.tq5", std::ios::binary) << script;
         return RunProgram({"test.tq5"}, "");
     }
+#endif
 
     // Where the program's standard output goes: a file read back as `out`, a full device, or
     // nowhere (the descriptor closed).
@@ -50,11 +52,13 @@ public:
     // pseudo-terminal, ended with Ctrl-D).
     enum class Input : uint8_t { file, terminal };
 
+#ifdef TQ5_SCRIPT_PATH
     // Runs the program with ARGS, INPUT on its standard input.
     ScriptRun RunProgram(const std::vector<std::string>& args, const std::string& input,
                          Output output = Output::file, Input from = Input::file) {
         return RunOther(TQ5_SCRIPT_PATH, args, input, output, from);
     }
+#endif
 
     // Runs another program the same way: the tools that run scripts themselves.
     ScriptRun RunOther(const std::string& program, const std::vector<std::string>& args,
@@ -118,11 +122,24 @@ private:
         else
             close(STDOUT_FILENO);
         Redirect("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        std::vector<std::string> words = EmulatorWords();
+        words.push_back(program);
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
+    }
+
+    // The emulator a cross-built program runs under, as words; none in a native build.
+    static std::vector<std::string> EmulatorWords() {
+        std::vector<std::string> words;
+#ifdef TQ5_TEST_EMULATOR
+        std::istringstream line(TQ5_TEST_EMULATOR);
+        for (std::string word; line >> word;) words.push_back(word);
+#endif
+        return words;
     }
 
     static void Redirect(const char* name, int flags, int target) {
@@ -132,6 +149,7 @@ private:
     }
 };
 
+#ifdef TQ5_SCRIPT_PATH
 // A script and all that running it gives: its exit status, standard output and standard error.
 struct ScriptCase {
     std::string script;
@@ -160,3 +178,4 @@ inline void ExpectScriptPrints(const std::string& script, const std::string& pri
 inline void ExpectScriptEndsWith(const std::string& script, int status, const std::string& err) {
     ExpectScriptGives({script + "\nprint Power\n", status, "", err + "\n"});
 }
+#endif

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "lcd/lcd.h"
-#include "tools/lcdpng.h"
+#include "png/lcdpng.h"
 
 namespace {
 

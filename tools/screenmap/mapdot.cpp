@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "png/lcdpng.h"
 #include "script/keynames.h"
-#include "tools/lcdpng.h"
 #include "tools/screenmap/maptext.h"
 #include "ui/screens.h"
 
