@@ -1,17 +1,19 @@
 # make: build everything; make test: install what is missing, build, run every test (also under
-# AddressSanitizer + UndefinedBehaviorSanitizer); make run: install, build and start the simulator;
+# AddressSanitizer + UndefinedBehaviorSanitizer, and the build without Qt cross-built for aarch64
+# under qemu-user); make run: install, build and start the simulator;
 # make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED) and the MAX RPM
 # percent against the extended quotient for every (MaxRpm, FullScaleRpm) pair;
 # make install [PREFIX=...] [DESTDIR=...]: the simulator on the desktop; make package: a .deb.
 # make docs: install, build, and make the pictures and lists in docs/ afresh from the program.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+ARM64_BUILD ?= build-arm64
 JOBS ?= $(shell nproc)
 SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test test-plain test-asan run soak install package docs clean
+.PHONY: all deps configure build test test-plain test-asan test-arm64 run soak install package docs clean
 
 all: build
 
@@ -24,6 +26,9 @@ $(BUILD)/build.ninja:
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DTQ5_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
+$(ARM64_BUILD)/build.ninja:
+	cmake -S . -B $(ARM64_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64.cmake -DTQ5_WINDOW=OFF
+
 configure: $(BUILD)/build.ninja
 
 build: $(BUILD)/build.ninja
@@ -32,6 +37,7 @@ build: $(BUILD)/build.ninja
 test: deps
 	$(MAKE) test-plain
 	$(MAKE) test-asan
+	$(MAKE) test-arm64
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -40,6 +46,11 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The build without Qt for aarch64, its tests run under qemu-user.
+test-arm64: $(ARM64_BUILD)/build.ninja
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: deps build
 	./$(BUILD)/bin/tq5
@@ -67,4 +78,4 @@ docs: deps build
 	exit $$status
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD)
