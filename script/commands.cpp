@@ -3,8 +3,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/screen.h"
 #include "png/lcdpng.h"
@@ -64,6 +66,7 @@ Outcome Slider(Session& s, Words args) {
     if (status != NumberStatus::ok)
         return BadNumber(s, status, "slider position", args[0], 0, SLIDER_MAX);
     s.slider = static_cast<uint32_t>(position);
+    SliderMoved();  // Label13 names the position in every state, as in the window
     return Outcome::next;
 }
 
@@ -119,7 +122,8 @@ Outcome Shot(Session& s, Words args) {
     }
     const std::string path(args[0]);
     errno = 0;
-    if (WriteLcdPng(path.c_str(), static_cast<int>(scale), s.shownLcd)) return Outcome::next;
+    if (WriteLcdPng(path.c_str(), static_cast<int>(scale), s.shownLcd, s.shownColours))
+        return Outcome::next;
     const int cause = errno != 0 ? errno : EIO;
     return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));
 }
@@ -189,7 +193,9 @@ constexpr Command COMMANDS[] = {
      Wait},
     {"lcd", 0, 0, "lcd", "print the LCD: 64 lines of 114 characters, '#' lit, '.' unlit", Lcd},
     {"shot", 1, 2, "shot FILE [SCALE]",
-     "write the LCD as a PNG at SCALE x (default 2, at most 16): lit black, unlit grey", Shot},
+     "write the LCD as a PNG at SCALE x (default 2, at most 16), in the colours its contrast and "
+     "backlight gave it: at the factory settings lit black, unlit grey",
+     Shot},
     {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print},
     {"expect", 2, 2, "expect NAME VALUE",
      "compare NAME's printed value with VALUE; on a difference exit with status 1", Expect},

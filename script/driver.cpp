@@ -8,6 +8,7 @@
 #include "script/commands.h"
 #include "script/hookcounts.h"
 #include "shell/engine/instrument.h"
+#include "shell/engine/lcdpanel.h"
 
 // The window stands for the program: the hooks are counted from its start.
 ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bool progress)
@@ -32,6 +33,7 @@ int ScriptWindow::Run() {
 
 void ScriptWindow::PresentLcd() {
     std::memcpy(session.shownLcd, LcdBuffer, LCD_BYTES);
+    session.shownColours = LcdPanelColours();
 }
 
 // Called after every splash frame and every cycle: first the rest of a `cycle` or `wait`, then

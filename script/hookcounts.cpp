@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/helptext.h"
+#include "shell/engine/lcdpanel.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void Count(Hook hook) {
 
 void StartCountingHooks() {
     counts.fill(0);
-    HookObserver = Count;
+    WatchHooks(Count);  // the LCD panel sees them first
 }
 
 uint64_t HookCount(Hook hook) {

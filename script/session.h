@@ -7,6 +7,7 @@
 
 #include "lcd/lcd.h"
 #include "script/progress.h"
+#include "shell/engine/lcdcolours.h"
 #include "shell/engine/virtualclock.h"
 #include "shell/engine/window.h"
 
@@ -36,10 +37,12 @@ struct Session {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
 
-    // The window's controls, as they stand when the program starts.
+    // The window's controls, as they stand when the program starts: the instrument off, its lamp
+    // dark and its LCD blank, Label13 naming the slider's position.
     uint32_t slider = 1;
     bool keyFast = false;
     uint8_t shownLcd[LCD_BYTES] = {};  // the last frame painted; blank before the first
+    LcdColours shownColours;           // the panel's colours when it was painted
 
     VirtualClock clock;
     // Work handed to the main loop by `cycle` and `wait`, counted down between its cycles.

@@ -111,10 +111,16 @@ TEST_F(Form1Keys, SliderIsSampledIntoLabel13) {
     }
 }
 
-TEST_F(Form1Keys, MovingTheSliderWhileOffLeavesLabel13Alone) {
+// Label13 names the slider's position from the start and while the instrument is off.
+TEST_F(Form1Keys, Label13NamesTheSliderWhileOff) {
+    EXPECT_EQ(form->Label13->text(), "1");
     form->TrackBar1->setValue(900);
-    QApplication::processEvents();
-    EXPECT_EQ(form->Label13->text(), "0");
+    EXPECT_EQ(form->Label13->text(), "900");
+    EXPECT_EQ(State.PulseCount, 0u);  // nothing was sampled: the instrument is off
+    form->TrackBar1->setValue(20000);
+    EXPECT_EQ(form->Label13->text(), "20000");
+    EXPECT_GE(form->Label13->width(),
+              form->Label13->fontMetrics().horizontalAdvance(form->Label13->text()));
 }
 
 TEST_F(Form1Keys, LampTakesTheColourItIsGiven) {

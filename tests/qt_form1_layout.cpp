@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "shell/qt/colours.h"
 #include "shell/qt/hotspot.h"
 #include "shell/qt/imagebox.h"
 #include "shell/qt/shape.h"
@@ -27,7 +28,7 @@ struct Control {
 // Back to front, as the window stacks them.
 const Control CONTROLS[] = {
     {"Image2", {0, 0, 310, 310}, nullptr},
-    {"Label13", {385, 16, 6, 13}, "0"},
+    {"Label13", {385, 16, 6, 13}, "1"},  // the slider's position from the start
     {"Shape1", {144, 16, 24, 24}, nullptr},
     {"Image3", {66, 235, 49, 49}, nullptr},
     {"Image5", {131, 247, 49, 49}, nullptr},
@@ -128,15 +129,18 @@ TEST_F(Form1Layout, FacePictureIsShownAtItsOwnSize) {
     EXPECT_EQ(form->Image2->size(), form->Image2->Picture().size());
 }
 
-TEST_F(Form1Layout, LampIsARedCircleOverTheLed) {
-    EXPECT_EQ(form->Shape1->BrushColour(), QColor(255, 0, 0));
+// Dark (maroon) while the instrument is off: no alarm is shown before there is an instrument.
+TEST_F(Form1Layout, LampIsADarkCircleOverTheLed) {
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));
     const QImage lamp = form->Shape1->grab().toImage();
-    EXPECT_EQ(lamp.pixelColor(12, 12), QColor(255, 0, 0));
+    EXPECT_EQ(lamp.pixelColor(12, 12), QColor(128, 0, 0));
     EXPECT_LT(lamp.pixelColor(12, 0).value(), 64);        // the black outline at the top
-    EXPECT_NE(lamp.pixelColor(0, 0), QColor(255, 0, 0));  // a circle: the corners are not filled
+    EXPECT_NE(lamp.pixelColor(0, 0), QColor(128, 0, 0));  // a circle: the corners are not filled
 }
 
-TEST_F(Form1Layout, PanelHasARaisedBevelAndHoldsTheEmptyLcdImage) {
+// The instrument is off at the start: the LCD window shows a blank LCD, every painted pixel in the
+// unlit colour, and the strip the presenter never paints keeps the panel's colour.
+TEST_F(Form1Layout, PanelHasARaisedBevelAndHoldsABlankLcd) {
     EXPECT_EQ(form->Panel1->frameShape(), QFrame::Panel);
     EXPECT_EQ(form->Panel1->frameShadow(), QFrame::Raised);
     EXPECT_EQ(form->Panel1->lineWidth(), 1);
@@ -144,12 +148,18 @@ TEST_F(Form1Layout, PanelHasARaisedBevelAndHoldsTheEmptyLcdImage) {
     EXPECT_TRUE(form->Panel1->autoFillBackground());
     EXPECT_EQ(form->Image1->parentWidget(), form->Panel1);
     EXPECT_EQ(form->Image1->geometry(), QRect(1, 1, 229, 133));
-    EXPECT_TRUE(form->Image1->Picture().isNull());
-    // With no picture, the panel's colour fills the LCD window.
     const QImage panel = form->Panel1->grab().toImage();
     const QColor fill = form->Panel1->palette().color(QPalette::Window);
-    for (QPoint p : {QPoint(1, 1), QPoint(115, 67), QPoint(229, 133)})
-        EXPECT_EQ(panel.pixelColor(p), fill) << p.x() << "," << p.y();
+    int unlit = 0;
+    for (int y = 1; y <= 133; ++y)
+        for (int x = 1; x <= 229; ++x) {
+            const bool painted = x <= 228 && y <= 128;
+            unlit += painted && panel.pixelColor(x, y) == QColor::fromRgb(clInactiveBorder);
+            if (!painted) {
+                ASSERT_EQ(panel.pixelColor(x, y), fill) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(228 * 128, unlit);
 }
 
 TEST_F(Form1Layout, SliderCheckBoxAndStatusBarSettings) {

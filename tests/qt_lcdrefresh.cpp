@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <cstring>
 
+#include "core/hooks.h"
+#include "core/state.h"
 #include "lcd/lcd.h"
 #include "shell/qt/imagebox.h"
 #include "shell/qt/lcdrefresh.h"
@@ -33,9 +35,9 @@ void DrawFrame(int number) {
     std::memcpy(LcdBuffer + 300, &number, sizeof number);
 }
 
-QImage PictureOf(const uint8_t (&buffer)[LCD_BYTES]) {
+QImage PictureOf(const uint8_t (&buffer)[LCD_BYTES], LcdColours colours = {}) {
     QImage picture = NewLcdImage();
-    PresentLcd(picture, buffer);
+    PresentLcd(picture, buffer, colours);
     return picture;
 }
 
@@ -79,6 +81,28 @@ TEST_F(LcdRepaints, AChangedFrameIsShown) {
     Settle();
     EXPECT_GT(counter.paints, paints);
     EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer));
+}
+
+// The same bytes under another contrast or backlight are another picture: the hook changes the
+// panel's colours, and the next frame is painted in them.
+TEST_F(LcdRepaints, TheSameBytesInNewColoursAreShown) {
+    DrawFrame(1);
+    form->PresentLcd();
+    Settle();
+    int paints = counter.paints;
+    State.Contrast = 10;
+    ApplyContrast();
+    DrawFrame(1);
+    form->PresentLcd();
+    Settle();
+    EXPECT_GT(counter.paints, paints);
+    EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer, LcdColoursFor(10, true)));
+    paints = counter.paints;
+    BacklightOff();
+    form->PresentLcd();
+    Settle();
+    EXPECT_GT(counter.paints, paints);
+    EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer, LcdColoursFor(10, false)));
 }
 
 // Frames as fast as the loop makes them, each one different: the repaints keep to the refresh

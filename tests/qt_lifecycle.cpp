@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "core/screen.h"
 #include "core/state.h"
 #include "lcd/lcd.h"
 #include "pcmain/qt/startup.h"
@@ -87,23 +88,55 @@ protected:
     bool timedOut = false;
 };
 
-TEST_F(PowerCycle, BeforeTheFirstOnTheLampIsRedAndTheLcdWindowEmpty) {
-    EXPECT_EQ(form->Shape1->BrushColour(), QColor(255, 0, 0));
-    EXPECT_TRUE(form->Image1->Picture().isNull());
-    EXPECT_EQ(form->Label13->text(), "0");
+// The LCD picture's painted area, 228 x 128, all in the unlit colour.
+bool BlankLcd(const QImage& picture) {
+    if (picture.size() != QSize(229, 133)) return false;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 228; ++x)
+            if (picture.pixel(x, y) != clInactiveBorder) return false;
+    return true;
+}
+
+TEST_F(PowerCycle, BeforeTheFirstOnTheLampIsDarkAndTheLcdBlank) {
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));
+    EXPECT_TRUE(BlankLcd(form->Image1->Picture()));
+    EXPECT_EQ(form->Label13->text(), "1");
     EXPECT_EQ(form->TrackBar1->value(), 1);
     EXPECT_EQ(State.CurrentScreen, nullptr);
     EXPECT_FALSE(PowerCycleActive());
+}
+
+// "OFF" in the blink's red half of an alarm: the lamp goes dark and the LCD blank at once, and
+// keys pressed afterwards still wait in the mailbox.
+TEST_F(PowerCycle, AfterOffTheLampIsDarkAndTheLcdBlank) {
+    form->TrackBar1->setValue(3000);  // 60000 RPM: an alarm
+    bool sawRed = false;
+    RunOn([&] {
+        if (form->CyclesSince() < 1) return;
+        if (form->Shape1->BrushColour() == QColor(255, 0, 0) && !sawRed) {
+            sawRed = true;
+            EXPECT_FALSE(BlankLcd(form->Image1->Picture()));
+            Click(form->Button2);
+        }
+    });
+    ASSERT_TRUE(sawRed);
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));
+    EXPECT_TRUE(WaitFor([this] { return BlankLcd(form->Image1->Picture()); }, 1000));
+    EXPECT_EQ(form->Label13->text(), "3000");
+    Click(form->Image6);
+    Click(form->Image5);
+    EXPECT_EQ(State.PendingKey, keyF2);
 }
 
 TEST_F(PowerCycle, SplashIsPaintedInViewAndTheLoopWithTheImageHidden) {
     RunOn([this] {
         if (form->CyclesSince() >= 5) Click(form->Button2);
     });
-    ASSERT_GE(form->Frames(), SPLASH_FRAMES + 5);
+    ASSERT_GE(form->Frames(), SPLASH_FRAMES + 5 + 1);
     for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(form->shownWhenPainted[i]) << i;
-    for (int i = SPLASH_FRAMES; i < form->Frames(); ++i)
+    for (int i = SPLASH_FRAMES; i < form->Frames() - 1; ++i)
         EXPECT_FALSE(form->shownWhenPainted[i]) << i;
+    EXPECT_TRUE(form->shownWhenPainted.back());  // the blank LCD after "OFF", in view
     EXPECT_FALSE(form->imageHidden);  // shown again after each cycle
     EXPECT_TRUE(form->Image1->isVisible());
     EXPECT_EQ(form->Label13->text(), "1");                      // the slider was sampled

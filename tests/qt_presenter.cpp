@@ -16,13 +16,13 @@ namespace {
 constexpr QRgb SENTINEL = 0xFFFF00FF;  // a colour the presenter never paints
 
 // The picture as the presenter's contract describes it, one image pixel at a time.
-QImage ReferencePicture(const uint8_t (&buffer)[LCD_BYTES]) {
+QImage ReferencePicture(const uint8_t (&buffer)[LCD_BYTES], LcdColours colours = {}) {
     QImage image(LCD_IMAGE_WIDTH, LCD_IMAGE_HEIGHT, QImage::Format_RGB32);
     image.fill(SENTINEL);
     for (int x = 0; x < LCD_WIDTH; ++x)
         for (int y = 0; y < LCD_HEIGHT; ++y) {
             const bool lit = LcdPixelLit(buffer, x, y);
-            const QRgb colour = lit ? 0xFF000000 : 0xFF000000 | LCD_UNLIT_RGB;
+            const QRgb colour = 0xFF000000 | (lit ? colours.lit : colours.unlit);
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx) image.setPixel(2 * x + dx, 2 * y + dy, colour);
         }
@@ -30,10 +30,10 @@ QImage ReferencePicture(const uint8_t (&buffer)[LCD_BYTES]) {
 }
 
 // The picture after one PresentLcd into an image that starts in the sentinel colour.
-QImage Presented(const uint8_t (&buffer)[LCD_BYTES]) {
+QImage Presented(const uint8_t (&buffer)[LCD_BYTES], LcdColours colours = {}) {
     QImage image(LCD_IMAGE_WIDTH, LCD_IMAGE_HEIGHT, QImage::Format_RGB32);
     image.fill(SENTINEL);
-    PresentLcd(image, buffer);
+    PresentLcd(image, buffer, colours);
     return image;
 }
 
@@ -92,6 +92,18 @@ TEST(PresentLcd, PaintsTheSamePictureAsPixelByPixelWrites) {
     EXPECT_TRUE(Presented(buffer) == ReferencePicture(buffer));
 }
 
+// At the factory settings the colours are black and the unlit grey; at any other contrast and
+// backlight, the two the panel gives, in the same blocks.
+TEST(PresentLcd, PaintsInTheColoursItIsGiven) {
+    std::mt19937 random(99);
+    uint8_t buffer[LCD_BYTES];
+    for (uint8_t& b : buffer) b = static_cast<uint8_t>(random());
+    EXPECT_TRUE(Presented(buffer, LcdColoursFor(37, true)) == ReferencePicture(buffer));
+    for (const LcdColours colours : {LcdColoursFor(10, true), LcdColoursFor(57, true),
+                                     LcdColoursFor(37, false), LcdColoursFor(0, false)})
+        EXPECT_TRUE(Presented(buffer, colours) == ReferencePicture(buffer, colours));
+}
+
 TEST(PresentLcd, RepaintsEveryPixelEachTime) {
     uint8_t lit[LCD_BYTES];
     std::memset(lit, 0xFF, sizeof lit);
@@ -129,7 +141,9 @@ TEST(Form1PresentLcd, PaintsLcdBufferIntoImage1) {
     LcdBuffer[911] = 128;
     ShellWindow->PresentLcd();
     const QImage& picture = form->Image1->Picture();
-    ASSERT_EQ(picture.size(), QSize(229, 133));
+    ASSERT_EQ(picture.size(), QSize(229, 133));  // the blank LCD since the window was created
+    // The frame shows once the refresh that painted the blank LCD is over.
+    EXPECT_TRUE(WaitFor([&] { return !PixelsOf(picture, clBlack).empty(); }, 1000));
     EXPECT_EQ(PixelsOf(picture, clBlack),
               (std::vector<QPoint>{{226, 126}, {227, 126}, {226, 127}, {227, 127}}));
     // The window shows it inside the panel's bevel.

@@ -39,9 +39,9 @@ TEST(LcdPng, PaintsEveryBlockInTheColoursGiven) {
     ScriptDir dir;
     uint8_t frame[LCD_BYTES];
     Pattern(frame);
-    const LcdPngColours own;
-    const LcdPngColours other{0x203040, 0xE0F0A0};
-    for (const LcdPngColours& colours : {own, other}) {  // the first written without colours
+    const LcdColours own;
+    const LcdColours other{0x203040, 0xE0F0A0};
+    for (const LcdColours& colours : {own, other}) {  // the first written without colours
         const std::string path = (dir.path / "frame.png").string();
         ASSERT_TRUE(colours.lit == own.lit ? WriteLcdPng(path.c_str(), 3, frame)
                                            : WriteLcdPng(path.c_str(), 3, frame, colours));
@@ -64,7 +64,29 @@ TEST(LcdPng, PaintsEveryBlockInTheColoursGiven) {
     uint8_t back[LCD_BYTES];
     std::string why;
     EXPECT_FALSE(ReadLcdPng((dir.path / "frame.png").c_str(), 3, back, why));
-    EXPECT_EQ("LCD pixel (0, 0) is not wholly lit or unlit", why);
+    EXPECT_EQ("its colours are not the lit and unlit colours of one contrast and backlight", why);
+}
+
+// A picture in the colours of another contrast or backlight reads back as the same frame; a blank
+// one as a blank frame, whichever pair its one colour is the unlit colour of.
+TEST(LcdPng, ReadsBackAFrameInTheColoursOfAnyContrastAndBacklight) {
+    ScriptDir dir;
+    uint8_t frame[LCD_BYTES], back[LCD_BYTES];
+    Pattern(frame);
+    const uint8_t blank[LCD_BYTES] = {};
+    const std::string path = (dir.path / "frame.png").string();
+    for (const bool backlight : {true, false})
+        for (const int contrast : {0, 10, 36, 37, 38, 57}) {
+            SCOPED_TRACE(std::to_string(contrast) + (backlight ? " on" : " off"));
+            const LcdColours colours = LcdColoursFor(static_cast<uint8_t>(contrast), backlight);
+            std::string why;
+            ASSERT_TRUE(WriteLcdPng(path.c_str(), 2, frame, colours));
+            ASSERT_TRUE(ReadLcdPng(path.c_str(), 2, back, why)) << why;
+            EXPECT_EQ(LcdAsText(frame), LcdAsText(back));
+            ASSERT_TRUE(WriteLcdPng(path.c_str(), 1, blank, colours));
+            ASSERT_TRUE(ReadLcdPng(path.c_str(), 1, back, why)) << why;
+            EXPECT_EQ(LcdAsText(blank), LcdAsText(back));
+        }
 }
 
 TEST(LcdPng, AWriteThatFailsSaysWhy) {
@@ -116,6 +138,14 @@ TEST(LcdPng, RefusesWhatIsNotAnLcdPictureAtThatScale) {
     PutBigEndian(huge, 20, 40000);
     PutBigEndian(huge, 29, ChunkCrc(reinterpret_cast<const uint8_t*>(huge.data()) + 12, 17));
     std::ofstream(dir.path / "huge.png", std::ios::binary) << huge;
+    // Lit pixels of one contrast on the background of another.
+    RgbPicture mixed = picture;
+    for (int y = 0; y < mixed.height; ++y)
+        for (int x = 0; x < mixed.width; ++x)
+            mixed.SetPixel(x, y,
+                           mixed.Pixel(x, y) == LCD_LIT_RGB ? LcdColoursFor(10, true).lit
+                                                            : LcdColoursFor(57, true).unlit);
+    ASSERT_TRUE(WriteRgbPng((dir.path / "mixed.png").c_str(), mixed));
     // The good picture cut short in its pixel data.
     std::ofstream(dir.path / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
 
@@ -132,7 +162,10 @@ TEST(LcdPng, RefusesWhatIsNotAnLcdPictureAtThatScale) {
         {"good.png", 3, "228 x 128 pixels, not the LCD at 3x"},
         {"good.png", 0, "228 x 128 pixels, not the LCD at 0x"},
         {"half.png", 2, "LCD pixel (2, 1) is not wholly lit or unlit"},
-        {"white.png", 2, "LCD pixel (0, 0) is not wholly lit or unlit"},
+        {"white.png", 2,
+         "its colours are not the lit and unlit colours of one contrast and backlight"},
+        {"mixed.png", 2,
+         "its colours are not the lit and unlit colours of one contrast and backlight"},
     };
     for (const auto& c : cases) {
         uint8_t back[LCD_BYTES];

@@ -70,10 +70,10 @@ Frame ExpectedSplash(int makerX, int modelCentre) {
 }
 
 // What a front end reads back is what the instrument last showed through the seam; program start
-// brings back a new window's lamp and caption.
+// brings back a new window's lamp and caption: dark, and the slider's position.
 TEST_F(PowerCycle, LampCaptionAndLcdReadBackAsShown) {
-    EXPECT_EQ(Lamp::red, AlarmLamp());
-    EXPECT_STREQ("0", SliderCaption());
+    EXPECT_EQ(Lamp::maroon, AlarmLamp());
+    EXPECT_STREQ("1", SliderCaption());
     window.slider = 2250;
     window.onPump = [this](int pump) {
         if (pump == 85) PowerOff();
@@ -87,8 +87,23 @@ TEST_F(PowerCycle, LampCaptionAndLcdReadBackAsShown) {
     EXPECT_EQ(Lamp::maroon, AlarmLamp());
     EXPECT_STREQ("2250", SliderCaption());
     ResetProgram();
-    EXPECT_EQ(Lamp::red, AlarmLamp());
+    EXPECT_EQ(Lamp::maroon, AlarmLamp());
+    EXPECT_STREQ("2250", SliderCaption());
+    AttachFrontEnd(nullptr);  // no slider to name
+    ResetProgram();
     EXPECT_STREQ("0", SliderCaption());
+    AttachFrontEnd(&window);
+    EXPECT_STREQ("2250", SliderCaption());
+}
+
+// The slider's caption follows the slider while the instrument is off, and the sample while on;
+// nothing is measured while off.
+TEST_F(PowerCycle, SliderCaptionNamesThePositionWhileOff) {
+    window.slider = 900;
+    SliderMoved();
+    EXPECT_STREQ("900", SliderCaption());
+    EXPECT_EQ("900", window.label13);
+    EXPECT_EQ(0u, State.PulseCount);
 }
 
 TEST_F(PowerCycle, SplashTextsMoveFrameByFrame) {
@@ -126,7 +141,7 @@ TEST_F(PowerCycle, SplashShowsOneFrameEvery25Milliseconds) {
         if (cycle == 5) PowerOff();
     };
     PowerOn();
-    ASSERT_EQ(size_t{SPLASH_FRAMES + 5}, window.presentedAt.size());
+    ASSERT_EQ(size_t{SPLASH_FRAMES + 5 + 1}, window.presentedAt.size());  // and the blank LCD
     for (int k = 0; k < SPLASH_FRAMES; ++k)
         EXPECT_EQ(milliseconds(25 * k), window.presentedAt[k]) << "frame " << k;
     for (int k = SPLASH_FRAMES; k < SPLASH_FRAMES + 5; ++k)
@@ -143,7 +158,7 @@ TEST_F(PowerCycle, ALateSplashFrameDoesNotPushBackTheOthers) {
     };
     window.onMainLoopStarting = [] { PowerOff(); };
     PowerOn();
-    ASSERT_EQ(size_t{SPLASH_FRAMES}, window.presentedAt.size());
+    ASSERT_EQ(size_t{SPLASH_FRAMES + 1}, window.presentedAt.size());  // and the blank LCD
     const auto at = [this](int k) { return window.presentedAt[k] - milliseconds(5000); };
     EXPECT_EQ(milliseconds(250), at(10));
     EXPECT_EQ(milliseconds(310), at(11));  // its deadline (275 ms) had passed: no wait
@@ -179,7 +194,7 @@ TEST_F(PowerCycle, SplashFrameHandlesItsEventsBeforeItsMeasurement) {
     PowerOn();
     std::string expected;
     for (int k = 0; k < SPLASH_FRAMES; ++k) expected += "PEWM";
-    EXPECT_EQ(expected, order.log);
+    EXPECT_EQ(expected + "P", order.log);  // and the blank LCD after "OFF"
 }
 
 // "ON" or a close while a frame waits for its time acts at once: no further frame of this
@@ -191,7 +206,8 @@ TEST_F(PowerCycle, OnOrCloseWhileASplashFrameWaitsActsAtOnce) {
         int presents;  // frames shown in all
         bool loop;     // the main loop started
     };
-    const Case cases[] = {{"close", true, 10, false}, {"on", false, 10 + SPLASH_FRAMES, true}};
+    // With "ON", the main loop's "OFF" adds the blank LCD.
+    const Case cases[] = {{"close", true, 10, false}, {"on", false, 10 + SPLASH_FRAMES + 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetProgram();
@@ -272,7 +288,7 @@ TEST_F(PowerCycle, SplashMeasuresInEveryFrameAndPaintsWithTheImageShown) {
     };
     window.onMainLoopStarting = [] { PowerOff(); };
     PowerOn();
-    EXPECT_EQ(SPLASH_FRAMES, window.presents);
+    EXPECT_EQ(SPLASH_FRAMES + 1, window.presents);  // and the blank LCD after "OFF"
     for (bool hidden : hiddenWhilePainted) EXPECT_FALSE(hidden);
     EXPECT_EQ(45000u, State.Rpm);  // measured from the windows closed during the splash
     EXPECT_EQ(45000u, State.MaxRpm);
@@ -298,9 +314,10 @@ TEST_F(PowerCycle, MainLoopHidesTheImageWhileTheFrameIsRebuilt) {
         }
     };
     PowerOn();
-    ASSERT_EQ(size_t{SPLASH_FRAMES + 3}, seen.visibleAtPaint.size());
+    ASSERT_EQ(size_t{SPLASH_FRAMES + 3 + 1}, seen.visibleAtPaint.size());
     for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(seen.visibleAtPaint[i]);
     for (int i = SPLASH_FRAMES; i < SPLASH_FRAMES + 3; ++i) EXPECT_FALSE(seen.visibleAtPaint[i]);
+    EXPECT_TRUE(seen.visibleAtPaint.back());  // the blank LCD after "OFF", painted in view
 }
 
 TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {
@@ -476,6 +493,7 @@ TEST_F(PowerCycle, AlarmLampFollowsItsTable) {
         HookRecorder hooks;
         int loopPumps = 0;
         bool loop = false;
+        Lamp shown = Lamp::maroon;
         lampWindow.onMainLoopStarting = [&] { loop = true; };
         lampWindow.onPump = [&](int pump) {
             if (pump % 5 == 0) ClosePulseWindow();  // pulse windows close during the splash
@@ -485,14 +503,83 @@ TEST_F(PowerCycle, AlarmLampFollowsItsTable) {
                 State.BlinkPhase = c.phase;
                 hooks.Clear();
             } else {
+                shown = lampWindow.lamp;  // before "OFF" darkens it
                 PowerOff();
             }
         };
         PowerOn();
-        EXPECT_EQ(c.lamp, lampWindow.lamp)
-            << c.slider << " " << int(c.acknowledged) << int(c.phase);
+        EXPECT_EQ(c.lamp, shown) << c.slider << " " << int(c.acknowledged) << int(c.phase);
         EXPECT_EQ(1, hooks.Count(c.hook)) << c.slider << " " << int(c.acknowledged) << int(c.phase);
     }
+}
+
+// "OFF" during an alarm: the window is left with a blank LCD and a dark lamp, and nothing else
+// changes: no hook runs and the state record is as the last cycle left it.
+TEST_F(PowerCycle, OffLeavesABlankLcdAndADarkLamp) {
+    window.slider = 3000;  // 60000 RPM: an alarm
+    RecordFrames();
+    HookRecorder hooks;
+    InstrumentState atOff{};
+    onCycle = [&](int cycle) {
+        if (window.lamp != Lamp::red && cycle < 100) return;  // the alarm blinks within 3 s
+        EXPECT_EQ(Lamp::red, window.lamp);
+        EXPECT_NE(Frame(LCD_BYTES, 0), window.presented);
+        PowerOff();
+        atOff = State;
+        hooks.Clear();
+    };
+    PowerOn();
+    EXPECT_FALSE(PowerCycleActive());
+    EXPECT_EQ(Frame(LCD_BYTES, 0), window.presented);
+    EXPECT_EQ(Lamp::maroon, window.lamp);
+    EXPECT_TRUE(hooks.calls.empty()) << ::testing::PrintToString(hooks.Names());
+    EXPECT_EQ(0, std::memcmp(&atOff, &State, sizeof State));
+    EXPECT_EQ(1, State.AlarmActive);  // the instrument's own flag stays as it was
+}
+
+// Restarting or closing is no power-off: the window keeps the frame of the last cycle.
+TEST_F(PowerCycle, OnlyOffBlanksTheLcd) {
+    for (const bool close : {false, true}) {
+        ResetProgram();
+        RecordFrames();
+        cycles = 0;
+        inLoop = false;
+        bool restarted = false;
+        onCycle = [&](int cycle) {
+            if (cycle != 3) return;
+            if (close) {
+                RequestClose();
+            } else if (!restarted) {
+                restarted = true;
+                PowerOn();
+            }
+        };
+        window.onMainLoopStarting = [&] {
+            inLoop = true;
+            if (restarted) RequestClose();
+        };
+        PowerOn();
+        EXPECT_NE(Frame(LCD_BYTES, 0), window.presented) << close;
+    }
+}
+
+// Keys pressed while the instrument is off wait in the mailbox, one at a time, and the next "ON"
+// clears it.
+TEST_F(PowerCycle, KeysPressedWhileOffLandInTheMailbox) {
+    RecordFrames();
+    onCycle = [](int cycle) {
+        if (cycle == 2) PowerOff();
+    };
+    PowerOn();
+    PressKey(keyF1);
+    PressKey(keyPush);
+    EXPECT_EQ(keyF1, State.PendingKey);
+    EXPECT_EQ(30, State.IdleSeconds);
+    window.onMainLoopStarting = [] {
+        EXPECT_EQ(keyNone, State.PendingKey);
+        PowerOff();
+    };
+    PowerOn();
 }
 
 TEST_F(PowerCycle, KeyStepFollowsKeyFast) {

@@ -95,7 +95,7 @@ TEST(ScriptProgram, HelpListsEveryCommandAndName) {
 
 TEST(ScriptProgram, CommentsBlankLinesAndSpacingAreIgnored) {
     ExpectScriptGives({"# a comment\n\n   \t\nprint   Power\t Lamp   # why\r\n#on\n", 0,
-                       "Power=off\nLamp=red\n", ""});
+                       "Power=off\nLamp=maroon\n", ""});
 }
 
 // Every field of the state record by its own name, and the window's values, at program start.
@@ -150,8 +150,8 @@ TEST(ScriptProgram, PrintsEveryNameAsItStandsAtProgramStart) {
         {"EditDigits", ZEROS6},
         {"NewCode", "0"},
         {"PowerOffRequested", "0"},
-        {"Lamp", "red"},
-        {"Label13", "0"},
+        {"Lamp", "maroon"},  // dark: the instrument is off
+        {"Label13", "1"},    // the slider's position
         {"Power", "off"},
     };
     ExpectScriptGives({PrintLine(fields), 0, Printed(fields), ""});
@@ -195,8 +195,8 @@ TEST(ScriptProgram, WaitRunsTheTimersAndOneCyclePerStep) {
         {"wait 300ms\nprint BlinkTicks SecondTicks", "BlinkTicks=3\nSecondTicks=3\n"},
         {"wait 1m\nprint SecondTicks", "SecondTicks=0\n"},
         {"wait 1h\nprint BlinkTicks", "BlinkTicks=8\n"},
-        // Off: no sample, so the pulse windows stay empty and Label13 keeps its "0".
-        {"slider 9\nwait 1s\nprint LastWindowPulses Label13", "LastWindowPulses=0\nLabel13=0\n"},
+        // Off: no sample, so the pulse windows stay empty; Label13 names the slider all the same.
+        {"slider 9\nwait 1s\nprint LastWindowPulses Label13", "LastWindowPulses=0\nLabel13=9\n"},
         // The splash closes a window at 2.0 s, with the slider sampled at 1.
         {"on\nslider 7\nwait 400ms\nprint LastWindowPulses", "LastWindowPulses=1\n"},
         {"on\nslider 7\nwait 500ms\nprint LastWindowPulses Rpm", "LastWindowPulses=7\nRpm=140\n"},
@@ -291,7 +291,7 @@ TEST(ScriptProgram, TheScriptMayEndOrFailWhileTheInstrumentIsOn) {
 }
 
 TEST(ScriptProgram, ExpectComparesThePrintedText) {
-    ExpectScriptPrints("on\nexpect CurrentScreen ScreenMain\nexpect Lamp red\n"
+    ExpectScriptPrints("on\nexpect CurrentScreen ScreenMain\nexpect Lamp maroon\n"
                        "expect EditDigits 0,0,0,0,0,0\nexpect Label13 1",
                        "");
     ExpectScriptEndsWith("expect EditDigits 0,0,0,0,0", 1,
@@ -311,13 +311,16 @@ std::string EngineFrame(uint32_t slider, int cycles) {
         TimebaseTick();
         if (++steps % 5 == 0) ClosePulseWindow();
     };
-    window.onPump = [&](int pump) {
-        if (cycles > 0 && pump == 80 + cycles) PowerOff();
-    };
-    if (cycles == 0) window.onMainLoopStarting = [] { PowerOff(); };
-    PowerOn();
     uint8_t frame[LCD_BYTES];
-    std::memcpy(frame, window.presented.data(), LCD_BYTES);
+    const auto stop = [&] {
+        std::memcpy(frame, window.presented.data(), LCD_BYTES);  // "OFF" then blanks the LCD
+        PowerOff();
+    };
+    window.onPump = [&](int pump) {
+        if (cycles > 0 && pump == 80 + cycles) stop();
+    };
+    if (cycles == 0) window.onMainLoopStarting = stop;
+    PowerOn();
     return LcdAsText(frame);
 }
 
@@ -329,11 +332,12 @@ TEST(ScriptProgram, LcdPrintsThePicturePresentedLast) {
     ScriptDir dir;
     const ScriptRun run = dir.Run("lcd\nslider 2250\non\nlcd\ncycle\nlcd\noff\nwait 1s\nlcd\n");
     EXPECT_EQ(0, run.status);
-    EXPECT_EQ(BLANK_LCD + splash + main + main, run.out);
+    EXPECT_EQ(BLANK_LCD + splash + main + BLANK_LCD, run.out);  // blank again once off
 }
 
 // The colour of each block of a shot, pixel by pixel, against the `lcd` text of the same frame.
-void ExpectShotShows(const std::filesystem::path& file, int scale, const std::string& lcd) {
+void ExpectShotShows(const std::filesystem::path& file, int scale, const std::string& lcd,
+                     LcdColours colours = {}) {
     RgbPicture image;
     std::string why;
     ASSERT_TRUE(ReadRgbPng(file.c_str(), image, why)) << file << ": " << why;
@@ -343,7 +347,7 @@ void ExpectShotShows(const std::filesystem::path& file, int scale, const std::st
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const bool lit = lcd[(y / scale) * (LCD_WIDTH + 1) + x / scale] == '#';
-            if (image.Pixel(x, y) != (lit ? LCD_LIT_RGB : LCD_UNLIT_RGB)) ++wrong;
+            if (image.Pixel(x, y) != (lit ? colours.lit : colours.unlit)) ++wrong;
         }
     EXPECT_EQ(0, wrong) << file;
 }
@@ -357,6 +361,41 @@ TEST(ScriptProgram, ShotWritesThePictureAtItsScale) {
     ExpectShotShows(dir.path / "two.png", 2, run.out);
     ExpectShotShows(dir.path / "one.png", 1, run.out);
     ExpectShotShows(dir.path / "big.png", 16, run.out);
+}
+
+// A shot is in the colours the panel had when the frame was painted: they follow the contrast and
+// backlight hooks as they are called, not the settings as such.
+TEST(ScriptProgram, ShotPaintsInThePanelsColoursOfTheFrame) {
+    const struct {
+        const char* name;
+        std::string keys;
+        LcdColours colours;
+    } cases[] = {
+        {"factory", "", {}},
+        // F2 opens CONTRAST and each F2 there is a step down with ApplyContrast; a cycle each.
+        {"contrast 35", "key f2\ncycle\nkey f2\ncycle\nkey f2\ncycle\n", LcdColoursFor(35, true)},
+        // The setting alone changes nothing: no hook ran.
+        {"contrast set", "set Contrast 10\ncycle\n", {}},
+        // The backlight hook of the cycle after the switch.
+        {"backlight off",
+         "key push\ncycle\nkey cw\ncycle\nkey cw\ncycle\nkey push\ncycle\nkey cw\ncycle\n"
+         "key cw\ncycle\nkey push\ncycle\nkey cw\ncycle\ncycle\n",
+         LcdColoursFor(37, false)},
+        // "OFF": the blank LCD keeps the panel's colours.
+        {"off",
+         "key push\ncycle\nkey cw\ncycle\nkey cw\ncycle\nkey push\ncycle\nkey cw\ncycle\n"
+         "key cw\ncycle\nkey push\ncycle\nkey cw\ncycle\ncycle\noff\n",
+         LcdColoursFor(37, false)},
+        // "ON" loads the factory settings and applies them.
+        {"on again", "key f2\ncycle\nkey f2\ncycle\noff\non\ncycle\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptDir dir;
+        const ScriptRun run = dir.Run("on\ncycle\n" + c.keys + "lcd\nshot frame.png\n");
+        ASSERT_EQ(0, run.status) << run.err;
+        ExpectShotShows(dir.path / "frame.png", 2, run.out, c.colours);
+    }
 }
 
 // The file name reaches the system as written: no resource paths, no re-encoding.

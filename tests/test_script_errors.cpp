@@ -96,8 +96,8 @@ TEST(ScriptBadInput, TheLongestGoodLineAndTheBoundsThemselvesAreAccepted) {
 }
 
 TEST(ScriptBadInput, AFailedExpectEndsTheScriptWithStatus1) {
-    ExpectScriptEndsWith("expect Power off\nexpect Lamp maroon", 1,
-                         "line 2: expected Lamp=maroon, got red");
+    ExpectScriptEndsWith("expect Power off\nexpect Lamp red", 1,
+                         "line 2: expected Lamp=red, got maroon");
 }
 
 TEST(ScriptBadInput, AScriptThatIsNotTextEndsWithStatus2) {

@@ -42,7 +42,7 @@ const ScriptCase SCRIPT_CASES[] = {
     {"expect Power o\\x66f\n", 1, "", "line 1: expected Power=o\\\\x66f, got off\n"},
     {"on\x1B[2J\n", 2, "", "line 1: control character 0x1B in the line\n"},
     // Quoted words.
-    {"print \"Power\" Lamp\n", 0, "Power=off\nLamp=red\n", ""},
+    {"print \"Power\" Lamp\n", 0, "Power=off\nLamp=maroon\n", ""},
     {"print \"Power\"# a comment\n", 0, "Power=off\n", ""},
     {"print \"Po wer\"\n", 2, "", "line 1: unknown name 'Po wer'\n"},
     {"print \"\"\n", 2, "", "line 1: unknown name ''\n"},

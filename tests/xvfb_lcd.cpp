@@ -1,6 +1,9 @@
-// The real program on an X server: "ON" clicked as a user would, then the LCD window on the
-// screen checked pixel for pixel against the main display the engine draws headlessly; at scale 1,
-// and at scale 2 as on a high-density screen, where every LCD pixel must still be one solid block.
+// The real program on an X server, driven by clicks as a user would: dark and blank before "ON",
+// the main display after it, the main display again at contrast 10, the display setup with the
+// backlight off, and dark and blank after "OFF". The LCD window on the screen is checked pixel for
+// pixel against the frames the engine draws headlessly, in the colours the contrast and backlight
+// give; at scale 1, and at scale 2 as on a high-density screen, where every LCD pixel must still
+// be one solid block.
 // Usage: xvfb_lcd PATH/TO/tq5 [--screenshots DIR]; exit code 77 (skipped) without Xvfb.
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/screen.h"
 #include "core/state.h"
 #include "shell/engine/instrument.h"
 #include "shell/engine/lcdcolours.h"
@@ -26,22 +30,38 @@ constexpr QPoint IMAGE1_AT{40, 93};  // inside Panel1 (39, 92) and its one-pixel
 constexpr QSize IMAGE1_SIZE{229, 133};
 constexpr QPoint LAMP_AT{156, 28};
 constexpr QPoint ON_AT{88, 352};
+constexpr QPoint OFF_AT{244, 352};
+constexpr QPoint KNOB_AT{155, 271};
+constexpr QPoint F2_AT{219, 258};
+constexpr QPoint CLOCKWISE_AT{31, 296};
 constexpr QSize WINDOW_SIZE{621, 404};
-constexpr QRgb LIT = 0xFF000000 | LCD_LIT_RGB;
-constexpr QRgb UNLIT = 0xFF000000 | LCD_UNLIT_RGB;
+constexpr QSize LCD_PAINTED{228, 128};
 
 using Frame = std::vector<uint8_t>;
 
-// The main display with the slider at 1, as the engine draws it behind a headless window. The
-// pulse rate rounds to 0 % and to bar column 0, so the frame is the same whatever the timers did.
-Frame ExpectedMainFrame() {
+// What the engine shows behind a headless window with the slider at 1 after these keys, one to a
+// cycle, and a cycle more to draw what the last one did. The pulse rate rounds to 0 % and to bar
+// column 0, so the frame is the same whatever the timers did.
+Frame ExpectedFrame(const std::vector<uint8_t>& keys = {}) {
     ResetProgram();
     FakeWindow window;
-    window.onPump = [](int pump) {
-        if (pump >= 85) PowerOff();  // a few main-loop cycles after the 80 splash frames
+    Frame shown;
+    window.onPump = [&](int pump) {
+        const int cycle = pump - 80;  // after the 80 splash frames
+        if (cycle < 1) return;
+        if (cycle <= static_cast<int>(keys.size())) {
+            PressKey(keys[cycle - 1]);
+        } else if (cycle >= static_cast<int>(keys.size()) + 3) {
+            shown = window.presented;  // "OFF" then blanks it
+            PowerOff();
+        }
     };
     PowerOn();
-    return window.presented;
+    return shown;
+}
+
+QRgb Opaque(uint32_t rgb) {
+    return 0xFF000000u | rgb;
 }
 
 // True when the scale x scale screen pixels from `at` on all have the colour `c`.
@@ -54,21 +74,25 @@ bool SolidBlock(const QImage& shot, QPoint at, int scale, QRgb c) {
 
 // The LCD picture on the screen, read back into display memory, at `scale` screen pixels per
 // picture pixel. Empty, with the reason, unless every LCD pixel is one solid block of 2 scale x
-// 2 scale screen pixels in the lit or the unlit colour, never a blurred edge, and the strip the
+// 2 scale screen pixels in the given lit or unlit colour, never a blurred edge, and the strip the
 // presenter never paints (column 228, rows 128 ... 132) still has the panel's colour.
-std::optional<Frame> ReadLcd(const QImage& shot, QPoint image1, int scale, std::string& why) {
+std::optional<Frame> ReadLcd(const QImage& shot, QPoint image1, int scale, LcdColours colours,
+                             std::string& why) {
+    const QRgb lit = Opaque(colours.lit), unlit = Opaque(colours.unlit);
     Frame frame(LCD_BYTES, 0);
     const int block = 2 * scale;
     for (int x = 0; x < LCD_WIDTH; ++x)
         for (int y = 0; y < LCD_HEIGHT; ++y) {
             const QPoint at = image1 + QPoint(block * x, block * y);
             const QRgb c = shot.pixel(at);
-            if ((c != LIT && c != UNLIT) || !SolidBlock(shot, at, block, c)) {
-                why = "LCD pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                      ") is not a solid lit or unlit block";
+            if ((c != lit && c != unlit) || !SolidBlock(shot, at, block, c)) {
+                char found[16];
+                std::snprintf(found, sizeof found, "%06X", c & 0xFFFFFFu);
+                why = "LCD pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                      found + ", not a solid lit or unlit block";
                 return std::nullopt;
             }
-            if (c == LIT) frame[(y / 8) * LCD_WIDTH + x] |= PixelMask[y % 8];
+            if (c == lit) frame[(y / 8) * LCD_WIDTH + x] |= PixelMask[y % 8];
         }
     for (int y = 0; y < IMAGE1_SIZE.height(); ++y)
         for (int x = 0; x < IMAGE1_SIZE.width(); ++x)
@@ -113,6 +137,8 @@ protected:
     XvfbServer server{"xvfb_lcd.xvfb.log"};
     std::unique_ptr<ChildProcess> program;
     QImage shot;
+    QPoint window;  // the window's top left on the screen
+    QPoint image1;  // the LCD picture's
 
     void SetUp() override {
         ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start; see xvfb_lcd.xvfb.log";
@@ -154,49 +180,134 @@ protected:
         shot = Screenshot("xvfb_lcd.shot.png");
         return !shot.isNull();
     }
+
+    QRgb Lamp() const { return shot.pixel(window + LAMP_AT * scale); }
+    QImage LcdArea() const { return shot.copy(QRect(image1, LCD_PAINTED * scale)); }
+
+    // No --sync: it would wait for a motion that never comes when the pointer is already there.
+    // The X server handles the motion and the click in the order they were sent.
+    bool ClickAt(QPoint inWindow, int times = 1) {
+        const QPoint at = window + inWindow * scale;
+        return Command("xdotool mousemove " + std::to_string(at.x()) + " " +
+                           std::to_string(at.y()) + " click --repeat " + std::to_string(times) +
+                           " --delay 150 1",
+                       nullptr, 10 + times);
+    }
+
+    // A click on a key of the face, then a wait until the LCD shows its effect: the next key
+    // never finds the mailbox full, so none is dropped.
+    void Press(QPoint key) {
+        ASSERT_TRUE(TakeShot());
+        const QImage before = LcdArea();
+        ASSERT_TRUE(ClickAt(key));
+        ASSERT_TRUE(PollFor([&] { return TakeShot() && LcdArea() != before; }, 10000, 100))
+            << "the key at " << key.x() << ", " << key.y() << " changed nothing on the LCD";
+    }
+
+    // Waits until the LCD window shows `expected` in `colours`; fails with both frames otherwise.
+    void ExpectLcdShows(const Frame& expected, LcdColours colours, const std::string& what) {
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(LCD_BYTES)) << what;
+        std::string why = "no screenshot";
+        std::optional<Frame> shown;
+        PollFor(
+            [&] {
+                if (!TakeShot()) return false;
+                shown = ReadLcd(shot, image1, scale, colours, why);
+                return shown && *shown == expected;
+            },
+            20000, 300);
+        ASSERT_TRUE(shown) << what << ": " << why;
+        if (*shown != expected) {
+            std::ofstream("xvfb_lcd.expected.txt") << AsText(expected);
+            std::ofstream("xvfb_lcd.actual.txt") << AsText(*shown);
+            FAIL() << what
+                   << ": the LCD window differs; see xvfb_lcd.expected.txt and "
+                      "xvfb_lcd.actual.txt";
+        }
+    }
+
+    // The contrast bar once two screenshots in a row agree: a step's own frame may still show
+    // the bar before it, and the next cycle draws it. -1 when it does not settle.
+    int SettledContrastBar() {
+        int last = -2;
+        for (int shots = 0; shots < 50; ++shots) {
+            if (!TakeShot()) continue;
+            const int bar = ContrastBar();
+            if (bar == last && bar >= 0) return bar;
+            last = bar;
+            ChildProcess::Sleep(200);
+        }
+        return -1;
+    }
+
+    // The contrast the contrast screen's bar shows: it covers columns 0 ... 2 x contrast - 1.
+    int ContrastBar() {
+        std::string why;
+        for (int c = 0; c <= 57; ++c) {
+            const std::optional<Frame> frame =
+                ReadLcd(shot, image1, scale, LcdColoursFor(static_cast<uint8_t>(c), true), why);
+            if (!frame) continue;
+            int width = 0;
+            while (width < 113 && ((*frame)[2 * LCD_WIDTH + width + 1] & PixelMask[4])) ++width;
+            return width == 0 ? 0 : (width + 1) / 2;
+        }
+        return -1;
+    }
 };
 
-TEST_P(RealWindow, OnShowsTheMainDisplayAtTwiceItsSizeInTheLcdWindow) {
-    const Frame expected = ExpectedMainFrame();
-    ASSERT_EQ(expected.size(), static_cast<std::size_t>(LCD_BYTES));
+TEST_P(RealWindow, WhatThePilotSeesFollowsThePowerTheContrastAndTheBacklight) {
+    const Frame blank(LCD_BYTES, 0);
+    const Frame main = ExpectedFrame();
+    const Frame backlightOff = ExpectedFrame({keyPush, keyClockwise, keyClockwise, keyPush,
+                                              keyClockwise, keyClockwise, keyPush, keyClockwise});
+    ASSERT_NE(main, blank);
 
-    const std::optional<QPoint> window = FindWindow();
-    ASSERT_TRUE(window) << "no window of 621 x 404 at scale " << scale
-                        << " appeared; see xvfb_lcd.tq5.log";
-    const QPoint image1 = *window + IMAGE1_AT * scale;
+    const std::optional<QPoint> found = FindWindow();
+    ASSERT_TRUE(found) << "no window of 621 x 404 at scale " << scale
+                       << " appeared; see xvfb_lcd.tq5.log";
+    window = *found;
+    image1 = window + IMAGE1_AT * scale;
 
-    // Before "ON": a red lamp and an empty LCD window in the panel's colour.
-    ASSERT_TRUE(PollFor(
-        [&] { return TakeShot() && shot.pixel(*window + LAMP_AT * scale) == clRed; }, 10000))
-        << "the window was not painted with its red lamp";
-    for (int y = 0; y < IMAGE1_SIZE.height() * scale; ++y)
-        for (int x = 0; x < IMAGE1_SIZE.width() * scale; ++x)
-            ASSERT_EQ(shot.pixel(image1 + QPoint(x, y)), clScrollBar) << x << ", " << y;
-    SaveWindow(shot, *window, scale, "window-off@s.png");
+    // Before "ON": a dark lamp and a blank LCD.
+    ASSERT_TRUE(PollFor([&] { return TakeShot() && Lamp() == clMaroon; }, 10000))
+        << "the window was not painted with its dark lamp";
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(blank, {}, "before ON"));
+    SaveWindow(shot, window, scale, "window-off@s.png");
 
-    const QPoint on = *window + ON_AT * scale;
-    ASSERT_TRUE(Command("xdotool mousemove --sync " + std::to_string(on.x()) + " " +
-                        std::to_string(on.y()) + " click 1"));
+    ASSERT_TRUE(ClickAt(ON_AT));
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(main, {}, "the main display"));  // after the 2 s splash
+    EXPECT_EQ(Lamp(), clMaroon);                                            // no alarm
+    SaveWindow(shot, window, scale, "window-running@s.png");
 
-    // Wait for the main loop: the splash shows 80 frames over 2 s first.
-    std::string why = "no screenshot";
-    std::optional<Frame> shown;
-    PollFor(
-        [&] {
-            if (!TakeShot()) return false;
-            shown = ReadLcd(shot, image1, scale, why);
-            return shown && *shown == expected;
-        },
-        20000, 300);
-    ASSERT_TRUE(shown) << why;
-    if (*shown != expected) {
-        std::ofstream("xvfb_lcd.expected.txt") << AsText(expected);
-        std::ofstream("xvfb_lcd.actual.txt") << AsText(*shown);
-        FAIL() << "the LCD window differs from the main display; see xvfb_lcd.expected.txt and "
-                  "xvfb_lcd.actual.txt";
+    // Contrast 10: F2 opens the contrast screen, each F2 there is a step down; the knob goes back.
+    // The 27 steps go as a run of clicks 150 ms apart; should one of them have found the mailbox
+    // still full, the steps missing are pressed one by one.
+    ASSERT_NO_FATAL_FAILURE(Press(F2_AT));
+    ASSERT_TRUE(ClickAt(F2_AT, 37 - 10));
+    int contrast = -1;
+    for (int round = 0; round < 5 && contrast != 10; ++round) {
+        contrast = SettledContrastBar();
+        for (int step = contrast; step > 10; --step) ASSERT_NO_FATAL_FAILURE(Press(F2_AT));
     }
-    EXPECT_EQ(shot.pixel(*window + LAMP_AT * scale), clMaroon);  // the loop sets it: no alarm
-    SaveWindow(shot, *window, scale, "window-running@s.png");
+    ASSERT_EQ(10, contrast);
+    ASSERT_NO_FATAL_FAILURE(Press(KNOB_AT));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectLcdShows(main, LcdColoursFor(10, true), "the main display at contrast 10"));
+    SaveWindow(shot, window, scale, "window-contrast10@s.png");
+
+    // The backlight switched off on DISP SETUP: the menu, DISPLAY SETUP, BACKLIGHT, OFF.
+    for (QPoint key : {KNOB_AT, CLOCKWISE_AT, CLOCKWISE_AT, KNOB_AT, CLOCKWISE_AT, CLOCKWISE_AT,
+                       KNOB_AT, CLOCKWISE_AT})
+        ASSERT_NO_FATAL_FAILURE(Press(key));
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(backlightOff, LcdColoursFor(10, false),
+                                           "DISP SETUP with the backlight off"));
+    SaveWindow(shot, window, scale, "window-backlight-off@s.png");
+
+    // "OFF": blank and dark again, in the panel's colours as they were left.
+    ASSERT_TRUE(ClickAt(OFF_AT));
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(blank, LcdColoursFor(10, false), "after OFF"));
+    EXPECT_EQ(Lamp(), clMaroon);
+    SaveWindow(shot, window, scale, "window-after-off@s.png");
     EXPECT_TRUE(program->Running()) << "the program ended by itself";
 }
 

@@ -16,7 +16,7 @@ for tool in Xvfb xdotool import; do
 done
 
 ON_BUTTON=(88 352)      # "ON", in the window's client coordinates
-LAMP=(156 28)           # the lamp over the LED: red until the main loop runs, maroon without alarm
+BAR_CORNER=(40 199)     # LCD pixel (0, 53), the bar frame's bottom left: lit once the main loop runs
 SLIDER_HANDLE=(424 24)  # the pulse slider's handle at its start position, 1
 SLIDER_PAGES=225        # Page Up steps of 10 from 0: 2250 pulses in each 500 ms window
 TITLE='^Cirrovane Zenthar TQ-5$'
@@ -50,8 +50,8 @@ sleep 1  # the first paint
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 colour_at() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
 click "${ON_BUTTON[@]}"
-for _ in $(seq 100); do [ "$(colour_at "${LAMP[@]}")" = "#800000" ] && break; sleep 0.2; done
-[ "$(colour_at "${LAMP[@]}")" = "#800000" ] || { echo "screenshot: the main loop did not start" >&2; exit 1; }
+for _ in $(seq 100); do [ "$(colour_at "${BAR_CORNER[@]}")" = "#000000" ] && break; sleep 0.2; done
+[ "$(colour_at "${BAR_CORNER[@]}")" = "#000000" ] || { echo "screenshot: the main loop did not start" >&2; exit 1; }
 click "${SLIDER_HANDLE[@]}"  # a click on the handle gives the slider the keyboard
 xdotool key --delay 5 Home
 xdotool key --delay 5 --repeat "$SLIDER_PAGES" Page_Up

@@ -14,6 +14,7 @@
 #include "lcd/text.h"
 #include "shell/engine/instrument.h"
 #include "shell/engine/pulseinput.h"
+#include "shell/engine/lcdpanel.h"
 #include "ui/screens.h"
 
 const char* const WebAddressLine = "karvelontech.com";
@@ -23,8 +24,8 @@ namespace {
 bool active = false;
 bool restartRequested = false;
 bool closeRequested = false;
-// The lamp as a new window shows it, until the main loop sets it.
-constexpr Lamp PROGRAM_START_LAMP = Lamp::red;
+// The lamp as a new window shows it, until the main loop sets it: dark, as the instrument is off.
+constexpr Lamp PROGRAM_START_LAMP = Lamp::maroon;
 Lamp lamp = PROGRAM_START_LAMP;
 
 bool Interrupted() {
@@ -118,6 +119,15 @@ bool RunCycle() {
     return PumpInterrupted();
 }
 
+// An instrument without power shows nothing: the window's LCD goes blank and its lamp dark. The
+// display memory is cleared, as the next power-on's splash would clear it; the state record stays
+// as "OFF" left it, and no hook runs.
+void ShowPoweredOff() {
+    LcdClear();
+    ShellWindow->PresentLcd();
+    ShowLamp(Lamp::maroon);
+}
+
 void RunPowerCycle() {
     PowerOnReset();
     if (!RunSplash()) return;
@@ -128,6 +138,7 @@ void RunPowerCycle() {
     ShellWindow->MainLoopStarting();
     while (!restartRequested && !closeRequested && State.PowerOffRequested == 0)
         if (RunCycle()) return;
+    if (!restartRequested && !closeRequested) ShowPoweredOff();
 }
 
 }  // namespace
@@ -179,6 +190,7 @@ void ResetProgram() {
     LcdClear();
     lamp = PROGRAM_START_LAMP;
     ResetSliderCaption();
+    ResetLcdPanel();
     active = false;
     restartRequested = false;
     closeRequested = false;

@@ -15,6 +15,7 @@
 #include "core/screen.h"
 #include "pcmain/qt/form1layout.h"
 #include "shell/engine/instrument.h"
+#include "shell/engine/lcdpanel.h"
 #include "shell/qt/colours.h"
 #include "shell/qt/facepicture.h"
 #include "shell/qt/hotspot.h"
@@ -46,6 +47,9 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
     AddControlHints();
     PlaceWindow();
     lcdRefresh_ = new LcdRefresh(Image1);
+    WatchHooks();  // the LCD panel follows its contrast and backlight hooks
+    constexpr uint8_t blank[LCD_BYTES] = {};
+    lcdRefresh_->Present(blank, LcdPanelColours());  // an instrument that is off shows nothing
     Timer1->start();
     Timer2->start();
     AttachFrontEnd(this);
@@ -65,6 +69,9 @@ void Form1::ConnectHandlers() {
     connect(Image6, &HotSpot::clicked, this, &Form1::Image6Click);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
+    // Label13 names the slider's position in every state; while the instrument runs, each
+    // cycle's sample writes the same number.
+    connect(TrackBar1, &QSlider::valueChanged, this, [] { SliderMoved(); });
 }
 
 void Form1::PlaceWindow() {
@@ -140,7 +147,7 @@ void Form1::HideLcdImage() {}
 void Form1::ShowLcdImage() {}
 
 void Form1::PresentLcd() {
-    lcdRefresh_->Present(LcdBuffer);
+    lcdRefresh_->Present(LcdBuffer, LcdPanelColours());
 }
 
 void Form1::PumpMessages() {

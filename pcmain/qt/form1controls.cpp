@@ -75,9 +75,11 @@ void Form1::CreateFaceControls(const QImage& face) {
     Image2->SetPicture(face);
     Image2->SetSmoothScaling(true);  // the photograph-like face, unlike the LCD, may blur
     Image2->resize(face.size());
-    Label13 = MakeLabel(this, "Label13", form1::LABEL13, "0");
+    // The slider's position from the start, not a "0" that nothing has measured.
+    Label13 = MakeLabel(this, "Label13", form1::LABEL13,
+                        QByteArray::number(form1::SLIDER_INITIAL).constData());
     Shape1 = Place(new Shape(this), "Shape1", form1::SHAPE1);
-    Shape1->SetBrushColour(QColor::fromRgb(clRed));
+    Shape1->SetBrushColour(QColor::fromRgb(clMaroon));  // dark: the instrument is off
     Image3 = Place(new HotSpot(this), "Image3", form1::IMAGE3);
     Image5 = Place(new HotSpot(this), "Image5", form1::IMAGE5);
     Image6 = Place(new HotSpot(this), "Image6", form1::IMAGE6);

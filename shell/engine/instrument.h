@@ -13,6 +13,7 @@ void AttachFrontEnd(WindowSeam* frontEnd);
 
 // "ON": power-on, the splash and the main loop; returns when the loop ends. The front end's event
 // pump runs inside it, between frames and cycles; "ON" there restarts the instrument at once.
+// When "OFF" ends the loop, the front end is given a blank LCD and the lamp goes dark.
 void PowerOn();
 // "OFF": the main loop ends after its current cycle.
 void PowerOff();
@@ -25,18 +26,24 @@ bool CloseRequested();
 // A power cycle is running: the splash or the main loop.
 bool PowerCycleActive();
 
+// The slider moved: its caption names the new position at once, whether the instrument is on or
+// off (while on, every sample writes it as well).
+void SliderMoved();
+
 // The 100 ms timer: the blink, the instrument second and the idle countdown.
 void TimebaseTick();
 // The 500 ms timer: the pulse window closes on the pulses counted in it.
 void ClosePulseWindow();
 
 // What the instrument shows: the display memory (LCD_BYTES, 8 pages of 114 columns, bit 0 the top
-// row of a page), the alarm lamp and the slider's caption, as it last set them.
+// row of a page), the alarm lamp and the slider's caption, as it last set them. While the
+// instrument is off, the lamp is dark and the caption names the slider's position.
 const uint8_t* LcdBytes();
 Lamp AlarmLamp();
 const char* SliderCaption();
 
 // Back to program start, for tests and drivers that run the instrument again in one process: the
 // state record as the program starts (factory settings, an empty flight log), blank display
-// memory, the lamp and caption of a new window, and no power cycle, pending restart or close.
+// memory, the lamp and caption of a new window, the LCD panel at its factory contrast with the
+// light on, and no power cycle, pending restart or close.
 void ResetProgram();

@@ -13,14 +13,20 @@ WindowSeam* ShellWindow = nullptr;
 namespace {
 
 constexpr std::size_t CAPTION_SIZE = 12;  // a 32-bit number and its terminator
-// A new window's caption, before the instrument has sampled the slider.
-constexpr char PROGRAM_START_CAPTION[] = "0";
+// The caption with no front end, and so no slider, attached.
+constexpr char NO_SLIDER_CAPTION[] = "0";
 char caption[CAPTION_SIZE] = "0";
+
+void SetCaption(uint32_t position) {
+    std::snprintf(caption, sizeof caption, "%u", static_cast<unsigned>(position));
+}
 
 }  // namespace
 
+// A front end's slider is named from the start, before the instrument has sampled it.
 void AttachFrontEnd(WindowSeam* frontEnd) {
     ShellWindow = frontEnd;
+    ResetSliderCaption();
 }
 
 const char* SliderCaption() {
@@ -28,13 +34,22 @@ const char* SliderCaption() {
 }
 
 void ResetSliderCaption() {
-    std::memcpy(caption, PROGRAM_START_CAPTION, sizeof PROGRAM_START_CAPTION);
+    if (ShellWindow)
+        SetCaption(ShellWindow->SliderPosition());
+    else
+        std::memcpy(caption, NO_SLIDER_CAPTION, sizeof NO_SLIDER_CAPTION);
+}
+
+void SliderMoved() {
+    if (!ShellWindow) return;
+    SetCaption(ShellWindow->SliderPosition());
+    ShellWindow->ShowSliderCaption(caption);
 }
 
 void SamplePulseInput() {
     if (!ShellWindow) return;  // nothing to sample before a window is attached
     State.PulseCount = ShellWindow->SliderPosition();
-    std::snprintf(caption, sizeof caption, "%u", static_cast<unsigned>(State.PulseCount));
+    SetCaption(State.PulseCount);
     ShellWindow->ShowSliderCaption(caption);
     State.PulsePeriod = PulsePeriodOf(State.PulseCount);
 }

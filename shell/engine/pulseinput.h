@@ -13,5 +13,6 @@ constexpr uint32_t PulsePeriodOf(uint32_t pulses) {
 // The longest period the input gives: one pulse in the window.
 constexpr uint32_t PULSE_PERIOD_MAX = PulsePeriodOf(1);
 
-// The slider's caption back as a new window shows it, "0"; for program start.
+// The slider's caption back as a new window shows it, the position of the attached front end's
+// slider ("0" with none); for program start.
 void ResetSliderCaption();

@@ -1,5 +1,5 @@
-// The LCD picture's repaints: a frame that changed nothing costs a comparison of 912 bytes, and
-// frames that come faster than the screen can show them cost one copy each.
+// The LCD picture's repaints: a frame that changed nothing costs a comparison of 912 bytes and two
+// colours, and frames that come faster than the screen can show them cost one copy each.
 #include "shell/qt/lcdrefresh.h"
 
 #include <QScreen>
@@ -27,10 +27,11 @@ qint64 LcdRefresh::RefreshIntervalNs() const {
 }
 
 // The first frame is painted at once, whatever its bytes: until then the picture shows the panel.
-void LcdRefresh::Present(const uint8_t (&buffer)[LCD_BYTES]) {
+void LcdRefresh::Present(const uint8_t (&buffer)[LCD_BYTES], LcdColours colours) {
     const bool first = !painted_.isValid();
-    if (!first && std::memcmp(newest_, buffer, LCD_BYTES) == 0) return;
+    if (!first && colours == newestColours_ && std::memcmp(newest_, buffer, LCD_BYTES) == 0) return;
     std::memcpy(newest_, buffer, LCD_BYTES);
+    newestColours_ = colours;
     if (due_.isActive()) return;  // the waiting repaint will show this frame
     const qint64 waitNs = first ? 0 : RefreshIntervalNs() - painted_.nsecsElapsed();
     if (waitNs <= 0)
@@ -40,7 +41,7 @@ void LcdRefresh::Present(const uint8_t (&buffer)[LCD_BYTES]) {
 }
 
 void LcdRefresh::Paint() {
-    PresentLcd(image_->Picture(), newest_);
+    PresentLcd(image_->Picture(), newest_, newestColours_);
     image_->update();
     painted_.restart();
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "lcd/lcd.h"
+#include "shell/engine/lcdcolours.h"
 
 constexpr int LCD_IMAGE_WIDTH = 229;
 constexpr int LCD_IMAGE_HEIGHT = 133;
@@ -25,9 +26,11 @@ inline void PlotLcdPixel(const LcdImageRows& rows, int x, int y, QRgb colour) {
     bottom[2 * x + 1] = colour;
 }
 
-// Paints all 114 x 64 pixels: image columns 0 ... 227, rows 0 ... 127. Column 228 and rows
-// 128 ... 132 are never written. An image that is not yet an LCD picture becomes a new one first.
-void PresentLcd(QImage& image, const uint8_t (&buffer)[LCD_BYTES] = LcdBuffer);
+// Paints all 114 x 64 pixels in the panel's two colours: image columns 0 ... 227, rows 0 ... 127.
+// Column 228 and rows 128 ... 132 are never written. An image that is not yet an LCD picture
+// becomes a new one first.
+void PresentLcd(QImage& image, const uint8_t (&buffer)[LCD_BYTES] = LcdBuffer,
+                LcdColours colours = {});
 
 // Handles every pending event of the window, then returns; it never waits for one.
 void PumpMessages();

@@ -18,8 +18,8 @@ public:
 
     uint32_t slider = 1;
     bool keyFast = false;
-    std::string label13 = "0";
-    Lamp lamp = Lamp::red;
+    std::string label13 = "1";  // the slider's position, as the window shows it from the start
+    Lamp lamp = Lamp::maroon;
     bool lcdImageVisible = true;
     int presents = 0;
     int pumps = 0;

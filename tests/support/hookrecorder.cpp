@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "shell/engine/lcdpanel.h"
+
 namespace {
 HookRecorder* current = nullptr;
 void Record(Hook hook) {
@@ -12,7 +14,7 @@ void Record(Hook hook) {
 
 HookRecorder::HookRecorder() {
     current = this;
-    HookObserver = Record;
+    WatchHooks(Record);  // after the LCD panel, as in the program
 }
 
 HookRecorder::~HookRecorder() {

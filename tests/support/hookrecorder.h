@@ -1,4 +1,4 @@
-// Records the hooks that ran, in order, through the hook observer.
+// Records the hooks that ran, in order, as they reach the hook observer after the LCD panel.
 #pragma once
 #include <string>
 #include <vector>
