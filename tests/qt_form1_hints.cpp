@@ -2,13 +2,21 @@
 // knob turning it through the same key delivery as the two turn buttons.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
+#include "core/measurement.h"
 #include "core/screen.h"
 #include "core/state.h"
 #include "shell/qt/hotspot.h"
 #include "shell/qt/imagebox.h"
+#include "shell/qt/shape.h"
 #include "tests/qt_app.h"
 
 namespace {
@@ -41,6 +49,15 @@ protected:
     }
 
     QPoint KnobCentre() const { return form->Image5->geometry().center(); }
+
+    // The tooltip as the window is about to show it, when the pointer rests on the control.
+    QString TipShown(QWidget* control) {
+        QHelpEvent event(QEvent::ToolTip, control->rect().center(),
+                         control->mapToGlobal(control->rect().center()));
+        QApplication::sendEvent(control, &event);
+        QToolTip::hideText();
+        return control->toolTip();
+    }
 };
 
 TEST_F(Form1Hints, WheelStepsOverTheKnobTurnIt) {
@@ -91,20 +108,69 @@ TEST_F(Form1Hints, HotSpotsShowAPointingHandAndEveryControlSaysWhatItIs) {
         QWidget* control;
         QString tip;
     };
+    const QString slider = "Engine sensor: pulses per half second. 2250 gives 45000 RPM at 6.00 "
+                           "pulses per revolution";
+    const QString lcd = "The instrument's LCD, 114 x 64 pixels at twice its size";
     const Hint hints[] = {
         {form->Image3, "F1 (up)"},
         {form->Image5, "Push knob (turn it with the mouse wheel)"},
         {form->Image6, "F2 (down)"},
         {form->Button3, "Turn the knob clockwise"},
         {form->Button4, "Turn the knob anticlockwise"},
+        {form->Button1, "Power the instrument on (loads the factory settings)"},
+        {form->Button2, "Power the instrument off"},
+        {form->TrackBar1, slider},
+        {form->Label1, slider},
+        {form->Label13, slider},
+        {form->CheckBox3, "Ten times the step on the pulses-per-revolution line of RPM SETUP "
+                          "(PUL/REV: 0.10 instead of 0.01)"},
+        {form->Shape1, "Alarm output"},
+        {form->Panel1, lcd},
+        {form->Image1, lcd},
     };
     for (const Hint& h : hints) {
         SCOPED_TRACE(h.control->objectName().toStdString());
-        EXPECT_EQ(h.tip, h.control->toolTip());
+        EXPECT_EQ(h.tip, TipShown(h.control));
+    }
+    // Every control the user can point at says something; the face and the empty status bar are
+    // no controls.
+    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == form->Image2 || w == form->StatusBar1) continue;
+        EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
     }
     for (QWidget* spot : {form->Image3, form->Image5, form->Image6})
         EXPECT_EQ(Qt::PointingHandCursor, spot->cursor().shape());
     EXPECT_EQ(Qt::ArrowCursor, form->Image2->cursor().shape());  // the face itself is no control
+}
+
+// The slider's example follows the pulses per revolution RPM SETUP holds when the tooltip shows,
+// and gives the RPM the instrument measures for 2250 pulses.
+TEST_F(Form1Hints, TheSlidersExampleFollowsThePulsesPerRevolution) {
+    const struct {
+        uint32_t perRev100;
+        const char* example;
+    } cases[] = {
+        {0, "2250 gives 45000 RPM at 6.00 pulses"},  // before the first "ON": the factory's
+        {600, "2250 gives 45000 RPM at 6.00 pulses"},
+        {610, "2250 gives 44262 RPM at 6.10 pulses"},
+        {1205, "2250 gives 22406 RPM at 12.05 pulses"},
+        {50000, "2250 gives 540 RPM at 500.00 pulses"},
+        {200, "2250 gives 100000 RPM at 2.00 pulses"},  // the most the instrument reads
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.perRev100);
+        State.PulsesPerRev100 = c.perRev100;
+        for (QWidget* w :
+             {static_cast<QWidget*>(form->TrackBar1), static_cast<QWidget*>(form->Label13)})
+            EXPECT_TRUE(TipShown(w).contains(QString::fromLatin1(c.example)))
+                << TipShown(w).toStdString();
+        if (c.perRev100 == 0) continue;
+        State.LastWindowPulses = 2250;  // what the instrument makes of it
+        State.PeriodMode = 0;
+        form->TrackBar1->setValue(2250);
+        UpdateMeasurement();
+        EXPECT_TRUE(TipShown(form->TrackBar1).contains(QStringLiteral(" %1 RPM").arg(State.Rpm)));
+    }
 }
 
 }  // namespace

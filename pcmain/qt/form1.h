@@ -23,6 +23,10 @@ class Shape;
 // height stay.
 void AutoSize(QLabel* label);
 
+// The pulse slider's tooltip: what it stands for, and the RPM its position 2250 gives at these
+// pulses per revolution (the factory's while the setting still holds its program-start 0).
+QString SliderHint(uint32_t pulsesPerRev100);
+
 class Form1 : public QWidget, public WindowSeam {
     Q_OBJECT
 public:
@@ -76,6 +80,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Writes the slider's tooltip afresh as it is about to show (form1hints.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateFaceControls(const QImage& face);
