@@ -17,6 +17,7 @@
 #include "script/lcdout.h"
 #include "script/numbers.h"
 #include "script/printable.h"
+#include "script/suggest.h"
 #include "shell/engine/instrument.h"
 
 namespace {
@@ -134,7 +135,7 @@ WindowView View(const Session&) {
 
 Outcome Print(Session& s, Words args) {
     for (std::string_view name : args)
-        if (!IsFieldName(name)) return s.Fail(EXIT_BAD_INPUT, "unknown name " + Quoted(name));
+        if (!IsFieldName(name)) return s.Fail(EXIT_BAD_INPUT, UnknownName(name));
     std::string value;
     for (std::string_view name : args) {
         FormatField(name, View(s), value);
@@ -145,8 +146,7 @@ Outcome Print(Session& s, Words args) {
 
 Outcome Expect(Session& s, Words args) {
     std::string value;
-    if (!FormatField(args[0], View(s), value))
-        return s.Fail(EXIT_BAD_INPUT, "unknown name " + Quoted(args[0]));
+    if (!FormatField(args[0], View(s), value)) return s.Fail(EXIT_BAD_INPUT, UnknownName(args[0]));
     if (value == args[1]) return Outcome::next;
     return s.Fail(EXIT_EXPECT_FAILED,
                   "expected " + std::string(args[0]) + "=" + Printable(args[1]) + ", got " + value);
@@ -213,13 +213,19 @@ const Command* FindCommand(std::string_view name) {
     return nullptr;
 }
 
+std::string UnknownCommand(std::string_view name) {
+    std::vector<std::string_view> names;
+    for (const Command& command : COMMANDS) names.push_back(command.name);
+    return "unknown command " + Quoted(name) + CaseHint(name, names);
+}
+
 constexpr std::size_t HELP_INDENT = 25;
 
 }  // namespace
 
 Outcome RunCommand(Session& session, std::span<const std::string_view> words) {
     const Command* command = FindCommand(words[0]);
-    if (!command) return session.Fail(EXIT_BAD_INPUT, "unknown command " + Quoted(words[0]));
+    if (!command) return session.Fail(EXIT_BAD_INPUT, UnknownCommand(words[0]));
     const Words args = words.subspan(1);
     if (args.size() < command->minArgs)
         return session.Fail(EXIT_BAD_INPUT,

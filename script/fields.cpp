@@ -12,6 +12,7 @@
 #include "script/hookcounts.h"
 #include "script/numbers.h"
 #include "script/printable.h"
+#include "script/suggest.h"
 #include "shell/engine/pulseinput.h"
 #include "shell/engine/timebase.h"
 #include "shell/engine/window.h"
@@ -310,6 +311,12 @@ bool IsFieldName(std::string_view name) {
     return Find(name) != nullptr || HookNamed(name, hook);
 }
 
+std::string UnknownName(std::string_view name) {
+    std::vector<std::string_view> names = HookNames();
+    for (const Field& field : FIELDS) names.push_back(field.name);
+    return "unknown name " + Quoted(name) + CaseHint(name, names);
+}
+
 bool FormatField(std::string_view name, const WindowView& window, std::string& value) {
     value.clear();
     Hook hook;
@@ -335,7 +342,7 @@ std::string SetField(std::string_view name, std::string_view text) {
     Hook hook;
     if (HookNamed(name, hook)) return std::string(name) + " counts hook calls: it cannot be set";
     const Field* field = Find(name);
-    if (!field) return "unknown name " + Quoted(name);
+    if (!field) return UnknownName(name);
     return std::visit(
         Overloaded{
             [&](Byte member) { return SetMember(*field, text, State.*member); },

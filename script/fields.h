@@ -15,6 +15,9 @@ struct WindowView {
 };
 
 bool IsFieldName(std::string_view name);
+// "unknown name 'rpm' (did you mean Rpm?)": the refusal of a name that is none of the above, with
+// the name it was meant to be when only the case of its letters differs.
+std::string UnknownName(std::string_view name);
 // The value of NAME as text; false when there is no such name.
 bool FormatField(std::string_view name, const WindowView& window, std::string& value);
 

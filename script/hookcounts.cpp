@@ -36,8 +36,14 @@ bool HookNamed(std::string_view name, Hook& hook) {
     return false;
 }
 
+std::vector<std::string_view> HookNames() {
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < HOOK_COUNT; ++i) names.emplace_back(HookName(static_cast<Hook>(i)));
+    return names;
+}
+
 void PrintHookNames(std::FILE* out) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < HOOK_COUNT; ++i) names.emplace_back(HookName(static_cast<Hook>(i)));
+    for (std::string_view name : HookNames()) names.emplace_back(name);
     PrintItems(out, names);
 }

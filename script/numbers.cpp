@@ -28,9 +28,18 @@ const Unit* FindUnit(std::string_view suffix) {
     return nullptr;
 }
 
+// A minus sign and digits, not all of them 0: a number below every count.
+bool IsNegative(std::string_view word) {
+    if (word.size() < 2 || word[0] != '-') return false;
+    const std::string_view digits = word.substr(1);
+    return std::all_of(digits.begin(), digits.end(), IsDigit) &&
+           digits.find_first_not_of('0') != std::string_view::npos;
+}
+
 }  // namespace
 
 NumberStatus ParseNumber(std::string_view word, uint64_t min, uint64_t max, uint64_t& value) {
+    if (IsNegative(word)) return NumberStatus::outOfRange;
     if (word.empty() || !std::all_of(word.begin(), word.end(), IsDigit))
         return NumberStatus::notNumber;
     value = 0;
@@ -49,6 +58,9 @@ std::string NumberError(NumberStatus status, std::string_view what, std::string_
 }
 
 Duration ParseDuration(std::string_view word) {
+    // A duration with a minus sign is a count below 0, not a word that is no duration.
+    if (word.size() > 1 && word[0] == '-' && !ParseDuration(word.substr(1)).error)
+        return {0, "is out of range (0 to 1000 h)"};
     const std::size_t unitStart = word.find_first_not_of("0123456789");
     const Unit* unit =
         unitStart == std::string_view::npos ? nullptr : FindUnit(word.substr(unitStart));

@@ -6,7 +6,8 @@
 
 enum class NumberStatus : uint8_t { ok, notNumber, outOfRange };
 
-// A whole decimal number min ... max (digits only: no sign, no spaces); max is at most 10^18.
+// A whole decimal number min ... max (digits only: no sign, no spaces); max is at most 10^18. A
+// negative number (a minus sign and digits) is out of range, not "not a number".
 NumberStatus ParseNumber(std::string_view word, uint64_t min, uint64_t max, uint64_t& value);
 // Why WORD was refused: "slider position '20001' is out of range (0 to 20000)", where `range` is
 // "0 to 20000", or "... is not a number".
