@@ -177,7 +177,9 @@ constexpr Command COMMANDS[] = {
      On},
     {"off", 0, 0, "off", "click \"OFF\": the instrument is off before any further cycle", Off},
     {"key", 1, 1, "key push|cw|ccw|f1|f2",
-     "press the knob, \"Clockwise\", \"AntiClockwise\", F1 or F2 (one-key mailbox)", Key},
+     "press the knob, \"Clockwise\", \"AntiClockwise\", F1 or F2 (one-key mailbox: a key "
+     "while one waits is dropped). The next cycle handles it and the one after draws its result",
+     Key},
     {"slider", 1, 1, "slider N", "move the pulse slider to N (0 ... 20000; 1 at start)", Slider},
     {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast},
     {"cycle", 0, 1, "cycle [N]",
