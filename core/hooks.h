@@ -20,5 +20,7 @@ const char* HookName(Hook hook);
 TQ5_HOOKS(TQ5_DECLARE_HOOK)
 #undef TQ5_DECLARE_HOOK
 
-// Test seam: when set, every hook reports itself here after doing its work. Null in the program.
+// Where the hooks reach the hardware the simulator models: when set, every hook reports itself
+// here after doing its work. The shell's LCD panel watches through it (WatchHooks), and so do the
+// script's hook counts and the tests' recorder.
 extern void (*HookObserver)(Hook hook);
