@@ -5,6 +5,7 @@
 # percent against the extended quotient for every (MaxRpm, FullScaleRpm) pair;
 # make install [PREFIX=...] [DESTDIR=...]: the simulator on the desktop; make package: a .deb.
 # make docs: install, build, and make the pictures and lists in docs/ afresh from the program.
+# make web: the instrument as a page in $(WEB_BUILD)/site; make serve: that page on 127.0.0.1.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARM64_BUILD ?= build-arm64
@@ -12,8 +13,10 @@ JOBS ?= $(shell nproc)
 SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
 PREFIX ?= /usr/local
+WEB_BUILD ?= build-web
 
-.PHONY: all deps configure build test test-plain test-asan test-arm64 run soak install package docs clean
+.PHONY: all deps configure build test test-plain test-asan test-arm64 run soak install package docs clean \
+        web serve
 
 all: build
 
@@ -77,5 +80,11 @@ docs: deps build
 	./$(BUILD)/bin/contactsheet docs/contact-sheet.png || status=1; \
 	exit $$status
 
+web: deps
+	JOBS=$(JOBS) ./web/build.sh $(WEB_BUILD)
+
+serve: web
+	/usr/bin/python3 web/serve.py $(WEB_BUILD)/site
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD) $(WEB_BUILD)

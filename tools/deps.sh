@@ -9,6 +9,8 @@ set -u
 required=(g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev libpng-dev libgtest-dev
           libgmock-dev libbenchmark-dev desktop-file-utils dpkg-dev graphviz
           g++-aarch64-linux-gnu qemu-user libpng-dev:arm64 libgtest-dev:arm64 libstdc++6:arm64)
+# The page: the engine as WebAssembly, and Chromium for its tests and pictures.
+required+=(emscripten chromium chromium-driver python3-selenium)
 optional=(xvfb xdotool x11-apps imagemagick)
 
 missing_of() {

@@ -1,0 +1,319 @@
+// The page's controls and timers, handed to the instrument (tq5.js, built from the engine), and
+// what the instrument shows, painted back: the LCD canvas, the lamp and the slider's caption.
+'use strict';
+
+var tq5Page = (function () {
+  const LCD_WIDTH = 114;
+  const LCD_HEIGHT = 64;
+  const LCD_BYTES = LCD_WIDTH * LCD_HEIGHT / 8;
+  // The LCD's two colours, as the desktop window paints them.
+  const LIT = [0x00, 0x00, 0x00];
+  const UNLIT = [0xc6, 0xca, 0xc0];
+  // The window's client size, which the form keeps and scales down from on a narrow screen.
+  const FORM_WIDTH = 621;
+  const FORM_HEIGHT = 404;
+  // The LCD at twice its size on a desktop screen at 100 %.
+  const LCD_SCALE = 2;
+  const TIMER1_MS = 100;
+  const TIMER2_MS = 500;
+  // At most this much of a timer's time is caught up after the browser held the page back (a
+  // hidden tab wakes about once a second); anything older is merged away, as a desktop timer
+  // that could not fire merges its missed intervals into one.
+  const TIMER1_BACKLOG = 20;
+  const TIMER2_BACKLOG = 4;
+  // The key codes the instrument takes.
+  const KEYS = { knob: 1, cw: 2, ccw: 3, f1: 4, f2: 5 };
+  // One step of a common mouse wheel, in the eighths of a degree wheelDelta counts in.
+  const WHEEL_STEP = 120;
+
+  const $ = (id) => document.getElementById(id);
+  const page = {
+    ready: false,        // the instrument is loaded
+    phase: 'off',        // 'off', 'splash' or 'loop': what the power cycle is doing
+    error: '',           // the one line shown when it failed
+    timer1Ticks: 0,      // Timer1 ticks handed to the instrument since the page loaded
+    timer1Merged: 0,     // and those merged away after the browser held the page back
+    timer2Ticks: 0,
+    timer2Merged: 0,
+    cycles: 0,           // event pumps: one after every main-loop cycle and splash frame
+    lcdFrames: 0,        // LCD pictures painted
+    firstLcdFrameAt: 0,  // performance.now() of the first one
+    faceShownAt: 0,      // of the first animation frame with the face picture loaded
+    readyAt: 0,
+  };
+
+  let timersStart = 0;
+  let timer1Next = 1;  // the number of the next Timer1 tick since timersStart
+  let timer2Next = 1;
+  let waker = null;    // ends the current wait of the instrument's loop
+  let shown = null;    // the display memory last painted
+  let formScale = 1;
+  let lcdBlock = LCD_SCALE;  // device pixels per LCD pixel
+  let wheelPending = 0;
+
+  function fail(text) {
+    if (page.error) return;
+    page.error = text;
+    const status = $('status');
+    if (status) {
+      status.textContent = 'TQ-5: ' + text;
+      status.className = 'error';
+    }
+    if (waker) waker();
+  }
+
+  function instrument() { return page.ready && !page.error ? Module : null; }
+
+  // --- Timers: Timer1 every 100 ms and Timer2 every 500 ms of real time, counted from one start
+  // so that a late wake-up does not push back the ticks after it.
+
+  // Ticks of a timer due by `now` and not yet handed over; beyond its backlog they are merged.
+  function due(now, which, interval, backlog) {
+    const next = which === 1 ? timer1Next : timer2Next;
+    const count = Math.floor((now - timersStart) / interval) - next + 1;
+    if (count <= backlog) return count;
+    const merged = count - backlog;
+    if (which === 1) { timer1Next += merged; page.timer1Merged += merged; }
+    else { timer2Next += merged; page.timer2Merged += merged; }
+    return backlog;
+  }
+
+  // Hands the instrument its oldest due tick, Timer1 first when both are due at once; false when
+  // none is due.
+  function tickOne() {
+    const m = instrument();
+    if (!m) return false;
+    const now = performance.now();
+    const due1 = due(now, 1, TIMER1_MS, TIMER1_BACKLOG) > 0;
+    const due2 = due(now, 2, TIMER2_MS, TIMER2_BACKLOG) > 0;
+    if (!due1 && !due2) return false;
+    if (due1 && (!due2 || timer1Next * TIMER1_MS <= timer2Next * TIMER2_MS)) {
+      ++timer1Next;
+      ++page.timer1Ticks;
+      m._PageTimer1();
+    } else {
+      ++timer2Next;
+      ++page.timer2Ticks;
+      m._PageTimer2();
+    }
+    return true;
+  }
+
+  function nextTickAt() {
+    return timersStart + Math.min(timer1Next * TIMER1_MS, timer2Next * TIMER2_MS);
+  }
+
+  // While the instrument is off the timers still tick, as the window's do.
+  function idleTimers() {
+    const m = instrument();
+    if (!m) return;
+    if (!m._PagePowerCycleActive()) while (tickOne()) { /* every due tick */ }
+    setTimeout(idleTimers, Math.max(0, nextTickAt() - performance.now()));
+  }
+
+  // --- The seam's pump and wait: the instrument's loop hands the browser its turn here.
+
+  // Resolves at `until` (performance.now() time), at the next animation frame when asked, or
+  // when a control is used, whichever comes first.
+  function waitFor(until, frame) {
+    return new Promise((resolve) => {
+      let timer = 0;
+      let raf = 0;
+      const done = () => {
+        if (waker !== done) return;
+        waker = null;
+        clearTimeout(timer);
+        if (raf) cancelAnimationFrame(raf);
+        resolve();
+      };
+      waker = done;
+      timer = setTimeout(done, Math.max(0, until - performance.now()));
+      if (frame) raf = requestAnimationFrame(done);
+      if (page.error) done();
+    });
+  }
+
+  function wake() { if (waker) waker(); }
+
+  page.pump = async function () {
+    ++page.cycles;
+    if (tickOne()) return;
+    await waitFor(nextTickAt(), true);
+    tickOne();
+  };
+
+  page.waitUntil = async function (deadline) {
+    ++page.cycles;
+    if (tickOne()) return;
+    await waitFor(Math.min(deadline, nextTickAt()), false);
+    tickOne();
+  };
+
+  page.mainLoopStarting = () => { page.phase = 'loop'; };
+
+  // --- What the instrument reads and shows.
+
+  page.sliderPosition = () => Number($('slider').value) >>> 0;
+  page.keyFastChecked = () => $('keyfast').checked;
+  page.showCaption = (text) => {
+    const caption = $('caption');
+    if (caption.textContent !== text) caption.textContent = text;
+  };
+  page.showLamp = (red) => {
+    const lamp = $('lamp');
+    const colour = red ? 'red' : 'maroon';
+    if (lamp.className !== colour) lamp.className = colour;
+  };
+
+  function paintLcd() {
+    const canvas = $('lcd');
+    if (!shown) return;
+    const k = lcdBlock;
+    const context = canvas.getContext('2d');
+    const image = context.createImageData(LCD_WIDTH * k, LCD_HEIGHT * k);
+    const data = image.data;
+    const stride = LCD_WIDTH * k * 4;
+    for (let y = 0; y < LCD_HEIGHT; ++y) {
+      const row = Math.floor(y / 8) * LCD_WIDTH;
+      const mask = 1 << (y % 8);
+      for (let x = 0; x < LCD_WIDTH; ++x) {
+        const colour = (shown[row + x] & mask) ? LIT : UNLIT;
+        for (let dy = 0; dy < k; ++dy) {
+          let i = (y * k + dy) * stride + x * k * 4;
+          for (let dx = 0; dx < k; ++dx, i += 4) {
+            data[i] = colour[0];
+            data[i + 1] = colour[1];
+            data[i + 2] = colour[2];
+            data[i + 3] = 255;
+          }
+        }
+      }
+    }
+    context.putImageData(image, 0, 0);
+  }
+
+  page.presentLcd = (pointer) => {
+    const bytes = Module.HEAPU8.subarray(pointer, pointer + LCD_BYTES);
+    if (shown && bytes.every((b, i) => b === shown[i])) return;
+    shown = Uint8Array.from(bytes);
+    paintLcd();
+    if (++page.lcdFrames === 1) page.firstLcdFrameAt = performance.now();
+  };
+
+  // --- The form's size: scaled down to fit the screen, the LCD in whole device pixels.
+
+  function fit() {
+    const form = $('form');
+    const width = document.documentElement.clientWidth || FORM_WIDTH;
+    formScale = Math.min(1, width / FORM_WIDTH);
+    form.style.transform = formScale < 1 ? 'scale(' + formScale + ')' : '';
+    form.style.marginLeft = formScale < 1 ? '0' : '';
+    document.body.style.height = Math.ceil(FORM_HEIGHT * formScale) + 'px';
+    const dpr = window.devicePixelRatio || 1;
+    const k = Math.max(1, Math.round(LCD_SCALE * formScale * dpr));
+    const canvas = $('lcd');
+    if (k !== lcdBlock || canvas.width !== LCD_WIDTH * k) {
+      lcdBlock = k;
+      canvas.width = LCD_WIDTH * k;
+      canvas.height = LCD_HEIGHT * k;
+      paintLcd();
+    }
+    const unit = dpr * formScale;  // device pixels per CSS pixel of the form
+    canvas.style.width = (LCD_WIDTH * k / unit) + 'px';
+    canvas.style.height = (LCD_HEIGHT * k / unit) + 'px';
+    canvas.style.transform = '';
+    const box = canvas.getBoundingClientRect();
+    const dx = (Math.round(box.left * dpr) - box.left * dpr) / unit;
+    const dy = (Math.round(box.top * dpr) - box.top * dpr) / unit;
+    canvas.style.transform = 'translate(' + dx + 'px,' + dy + 'px)';
+  }
+
+  function watchPixelRatio() {
+    const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', () => { fit(); watchPixelRatio(); }, { once: true });
+  }
+
+  // --- The controls.
+
+  function powerOn() {
+    const m = instrument();
+    if (!m) return;
+    page.phase = 'splash';
+    if (m._PagePowerCycleActive()) {
+      m._PageRestart();
+      wake();
+      return;
+    }
+    Promise.resolve(m.ccall('PagePowerOn', null, [], [], { async: true }))
+      .then(() => { if (!m._PagePowerCycleActive()) page.phase = 'off'; })
+      .catch((e) => fail('the instrument stopped: ' + e));
+  }
+
+  function press(key) {
+    const m = instrument();
+    if (!m) return;
+    m._PagePressKey(key);
+    wake();
+  }
+
+  function knobWheel(event) {
+    event.preventDefault();
+    let delta = event.wheelDeltaY;
+    if (typeof delta !== 'number' || delta === 0)
+      delta = -event.deltaY * (event.deltaMode === 1 ? WHEEL_STEP / 3
+                               : event.deltaMode === 2 ? WHEEL_STEP : 1.2);
+    if ((delta > 0 && wheelPending < 0) || (delta < 0 && wheelPending > 0)) wheelPending = 0;
+    wheelPending += delta;
+    for (; wheelPending <= -WHEEL_STEP; wheelPending += WHEEL_STEP) press(KEYS.cw);
+    for (; wheelPending >= WHEEL_STEP; wheelPending -= WHEEL_STEP) press(KEYS.ccw);
+  }
+
+  function connect() {
+    $('on').addEventListener('click', powerOn);
+    $('off').addEventListener('click', () => {
+      const m = instrument();
+      if (!m) return;
+      m._PagePowerOff();
+      wake();
+    });
+    for (const id of Object.keys(KEYS)) $(id).addEventListener('click', () => press(KEYS[id]));
+    const knob = $('knob');
+    knob.addEventListener('wheel', knobWheel, { passive: false });
+    knob.addEventListener('mouseleave', () => { wheelPending = 0; });
+    $('slider').addEventListener('input', wake);
+    window.addEventListener('resize', fit);
+    watchPixelRatio();
+    fit();
+    const face = $('face');
+    const faceShown = () => requestAnimationFrame(() => { page.faceShownAt = performance.now(); });
+    if (face.complete && face.naturalWidth) faceShown();
+    else face.addEventListener('load', faceShown, { once: true });
+    face.addEventListener('error', () => fail('the face picture face.jpg could not be loaded'));
+  }
+
+  window.addEventListener('error', (e) => fail(e.message || 'a script failed'));
+  window.addEventListener('unhandledrejection', (e) => fail(String(e.reason)));
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', connect);
+  else connect();
+
+  page.start = () => {
+    timersStart = performance.now();
+    idleTimers();
+  };
+  page.fail = fail;
+  page.isOn = () => { const m = instrument(); return !!m && m._PagePowerCycleActive() !== 0; };
+  return page;
+})();
+
+var Module = {
+  page: tq5Page,
+  print: (text) => console.log(text),
+  printErr: (text) => console.log(text),
+  onAbort: (what) => tq5Page.fail('the instrument stopped: ' + what),
+  onRuntimeInitialized: () => {
+    Module._PageStart();
+    tq5Page.ready = true;
+    tq5Page.readyAt = performance.now();
+    tq5Page.start();
+  },
+};
