@@ -35,6 +35,7 @@ var tq5Page = (function () {
     timer1Merged: 0,     // and those merged away after the browser held the page back
     timer2Ticks: 0,
     timer2Merged: 0,
+    longestCatchUp: 0,   // the most Timer1 ticks handed over back to back, without a wait
     cycles: 0,           // event pumps: one after every main-loop cycle and splash frame
     lcdFrames: 0,        // LCD pictures painted
     firstLcdFrameAt: 0,  // performance.now() of the first one
@@ -50,6 +51,7 @@ var tq5Page = (function () {
   let formScale = 1;
   let lcdBlock = LCD_SCALE;  // device pixels per LCD pixel
   let wheelPending = 0;
+  let catchUp = 0;     // Timer1 ticks handed over since the loop last waited
 
   function fail(text) {
     if (page.error) return;
@@ -59,7 +61,6 @@ var tq5Page = (function () {
       status.textContent = 'TQ-5: ' + text;
       status.className = 'error';
     }
-    if (waker) waker();
   }
 
   function instrument() { return page.ready && !page.error ? Module : null; }
@@ -90,6 +91,7 @@ var tq5Page = (function () {
     if (due1 && (!due2 || timer1Next * TIMER1_MS <= timer2Next * TIMER2_MS)) {
       ++timer1Next;
       ++page.timer1Ticks;
+      page.longestCatchUp = Math.max(page.longestCatchUp, ++catchUp);
       m._PageTimer1();
     } else {
       ++timer2Next;
@@ -107,16 +109,22 @@ var tq5Page = (function () {
   function idleTimers() {
     const m = instrument();
     if (!m) return;
-    if (!m._PagePowerCycleActive()) while (tickOne()) { /* every due tick */ }
+    if (!m._PagePowerCycleActive()) {
+      while (tickOne()) { /* every due tick */ }
+      catchUp = 0;
+    }
     setTimeout(idleTimers, Math.max(0, nextTickAt() - performance.now()));
   }
 
   // --- The seam's pump and wait: the instrument's loop hands the browser its turn here.
 
   // Resolves at `until` (performance.now() time), at the next animation frame when asked, or
-  // when a control is used, whichever comes first.
+  // when a control is used, whichever comes first. After a failure it never resolves: the
+  // instrument stays stopped where it was, and the tab stays free.
   function waitFor(until, frame) {
+    catchUp = 0;
     return new Promise((resolve) => {
+      if (page.error) return;
       let timer = 0;
       let raf = 0;
       const done = () => {
@@ -129,7 +137,6 @@ var tq5Page = (function () {
       waker = done;
       timer = setTimeout(done, Math.max(0, until - performance.now()));
       if (frame) raf = requestAnimationFrame(done);
-      if (page.error) done();
     });
   }
 
@@ -137,14 +144,14 @@ var tq5Page = (function () {
 
   page.pump = async function () {
     ++page.cycles;
-    if (tickOne()) return;
+    if (!page.error && tickOne()) return;
     await waitFor(nextTickAt(), true);
     tickOne();
   };
 
   page.waitUntil = async function (deadline) {
     ++page.cycles;
-    if (tickOne()) return;
+    if (!page.error && tickOne()) return;
     await waitFor(Math.min(deadline, nextTickAt()), false);
     tickOne();
   };
@@ -298,6 +305,7 @@ var tq5Page = (function () {
 
   page.start = () => {
     timersStart = performance.now();
+    page.timersStart = timersStart;
     idleTimers();
   };
   page.fail = fail;
@@ -309,7 +317,9 @@ var Module = {
   page: tq5Page,
   print: (text) => console.log(text),
   printErr: (text) => console.log(text),
-  onAbort: (what) => tq5Page.fail('the instrument stopped: ' + what),
+  onAbort: (what) => tq5Page.fail((tq5Page.ready ? 'the instrument stopped: '
+                                                 : 'the program tq5.wasm could not be loaded: ')
+                                  + what),
   onRuntimeInitialized: () => {
     Module._PageStart();
     tq5Page.ready = true;

@@ -1,0 +1,198 @@
+"""The page in headless Chromium: the LCD canvas against the frames tq5-script draws for the same
+steps, the slider, the lamp, the wheel, a reload, and a clean console throughout.
+
+    /usr/bin/python3 tests/web/test_page.py SITE TQ5_SCRIPT [unittest arguments]
+"""
+import subprocess
+import sys
+import time
+import unittest
+
+import browser
+from browser import Browser
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+
+# The page's key controls by the names tq5-script gives the keys.
+KEY_IDS = {'push': 'knob', 'cw': 'cw', 'ccw': 'ccw', 'f1': 'f1', 'f2': 'f2'}
+
+
+def script_frame(lines):
+    """The steady LCD frame tq5-script prints after running `lines` from "ON": a key shows in the
+    frame after the cycle that took it."""
+    script = '\n'.join(['on', 'cycle'] + lines + ['cycle', 'cycle', 'lcd']) + '\n'
+    result = subprocess.run([browser.TQ5_SCRIPT, '-'], input=script, capture_output=True, text=True,
+                            check=True)
+    return '\n'.join(result.stdout.splitlines()[-64:])
+
+
+def key_lines(keys):
+    return [line for key in keys for line in ('key ' + key, 'cycle')]
+
+
+class PageTest(unittest.TestCase):
+    browser = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.browser.open()  # every test starts at program start
+        self.browser.console_messages()
+        self.browser.console.clear()
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_problems(), [], 'the console showed problems')
+
+    # --- Helpers in the user's terms.
+
+    def power_on(self):
+        self.browser.click('on')
+        self.browser.wait_for("tq5Page.phase === 'loop'", what='the splash to end')
+
+    def settle(self, cycles=3):
+        """Waits until the instrument has run `cycles` more cycles: a key pressed before is acted
+        on in the first."""
+        start = self.browser.js('return tq5Page.cycles')
+        self.browser.wait_for('tq5Page.cycles >= %d' % (start + cycles))
+
+    def press(self, *keys):
+        for key in keys:
+            self.browser.click(KEY_IDS[key])
+            self.settle()
+
+    def set_slider(self, position):
+        self.browser.js("const s = document.getElementById('slider'); s.value = arguments[0];"
+                        "s.dispatchEvent(new Event('input', {bubbles: true}));", position)
+
+    def assert_lcd(self, lines, what):
+        expected = script_frame(lines)
+        self.settle()
+        actual = self.browser.lcd_frame()
+        if actual != expected:
+            self.fail('%s: the canvas differs from tq5-script\n--- canvas\n%s\n--- tq5-script\n%s'
+                      % (what, actual, expected))
+
+    def wheel_over(self, element_id, notches):
+        knob = self.browser.driver.find_element('id', element_id)
+        ActionChains(self.browser.driver).scroll_from_origin(
+            ScrollOrigin.from_element(knob), 0, 100 * notches).perform()
+        self.settle()
+
+    # --- The tests.
+
+    def test_canvas_matches_tq5_script_on_every_kind_of_screen(self):
+        cases = [
+            ('the main display after the splash', []),
+            ('a menu: the main menu on HOBBS METER', ['push', 'cw', 'cw', 'cw']),
+            ('a value being edited: the alarm RPM lowered to 42000',
+             ['push'] + ['cw'] * 4 + ['push'] + ['cw'] * 4 + ['push'] + ['f2'] * 6),
+            ('a digit entry: SET MAINT TIME, the second digit in hand',
+             ['push'] + ['cw'] * 3 + ['push'] + ['cw'] * 3 + ['push', 'push'] + ['f1'] * 5),
+            ('the flight log', ['push', 'cw', 'push', 'cw', 'push']),
+            ('contrast raised to 42', ['f2'] + ['cw'] * 5),
+        ]
+        for what, keys in cases:
+            with self.subTest(what):
+                self.browser.open()
+                self.power_on()
+                self.press(*keys)
+                self.assert_lcd(key_lines(keys), what)
+
+    def test_slider_sets_caption_and_rpm(self):
+        self.power_on()
+        self.set_slider(2250)
+        self.browser.wait_for("document.getElementById('caption').textContent === '2250'")
+        self.browser.wait_for('tq5Page.timer2Ticks >= %d'
+                              % (self.browser.js('return tq5Page.timer2Ticks') + 2))
+        self.assert_lcd(['slider 2250', 'wait 1s'], 'the main display at 45000 RPM')
+        self.set_slider(0)
+        self.browser.wait_for("document.getElementById('caption').textContent === '0'")
+
+    def lamp_colours(self, seconds):
+        seen = set()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            seen.add(self.browser.js("return document.getElementById('lamp').className"))
+            time.sleep(0.05)
+        return seen
+
+    def test_lamp_flashes_while_the_alarm_is_unacknowledged(self):
+        self.power_on()
+        self.assertEqual(self.lamp_colours(0.5), {'maroon'})
+        self.set_slider(2400)  # 48000 RPM, above the alarm's 45000
+        self.assertEqual(self.lamp_colours(3.5), {'red', 'maroon'})
+        self.press('f1')  # acknowledges the alarm
+        self.assertEqual(self.lamp_colours(2.5), {'maroon'})
+
+    def test_wheel_over_the_knob_turns_it(self):
+        self.power_on()
+        self.press('push')
+        self.wheel_over('knob', 1)  # towards the user: clockwise
+        self.assert_lcd(key_lines(['push', 'cw']), 'one notch towards the user')
+        self.wheel_over('knob', 2)
+        self.assert_lcd(key_lines(['push', 'cw', 'cw']), 'two notches as two keys')
+        self.wheel_over('knob', -1)
+        self.assert_lcd(key_lines(['push', 'cw', 'cw', 'ccw']), 'one notch away')
+        self.wheel_over('face', 1)  # the face around the knob does not turn it
+        self.assert_lcd(key_lines(['push', 'cw', 'cw', 'ccw']), 'the wheel beside the knob')
+
+    def test_reload_is_a_program_start(self):
+        self.power_on()
+        self.set_slider(2400)
+        self.press('f2', 'cw', 'cw')  # contrast 39, alarm acknowledged
+        self.browser.driver.refresh()
+        self.browser.open()
+        state = self.browser.js(
+            "return [tq5Page.phase, tq5Page.isOn(), tq5Page.lcdFrames,"
+            " document.getElementById('caption').textContent,"
+            " document.getElementById('lamp').className,"
+            " document.getElementById('slider').value]")
+        self.assertEqual(state, ['off', False, 0, '0', 'red', '1'])
+        self.power_on()
+        self.press('f2')
+        self.assert_lcd(key_lines(['f2']), 'the factory contrast after a reload')
+
+    def test_on_restarts_and_off_ends(self):
+        self.power_on()
+        self.press('push')
+        self.browser.click('on')
+        self.assertEqual(self.browser.js('return tq5Page.phase'), 'splash')
+        self.browser.wait_for("tq5Page.phase === 'loop'", what='the splash to end')
+        self.assert_lcd([], 'the main display after a restart')
+        self.browser.click('off')
+        self.browser.wait_for("tq5Page.phase === 'off'")
+        self.assertFalse(self.browser.js('return tq5Page.isOn()'))
+        frames, cycles, ticks = self.browser.js(
+            'return [tq5Page.lcdFrames, tq5Page.cycles, tq5Page.timer1Ticks]')
+        self.browser.click('knob')  # nothing runs while off, though the timers tick on
+        self.browser.wait_for('tq5Page.timer1Ticks >= %d' % (ticks + 3))
+        self.assertEqual(self.browser.js('return [tq5Page.lcdFrames, tq5Page.cycles]'),
+                         [frames, cycles])
+
+    def test_hammering_every_control_keeps_the_page_sound(self):
+        ids = ['on', 'off', 'f1', 'f2', 'knob', 'cw', 'ccw', 'keyfast', 'on']
+        self.browser.js(
+            "const ids = arguments[0];"
+            "for (let round = 0; round < 300; ++round) for (const id of ids) {"
+            "  document.getElementById(id).click();"
+            "  const knob = document.getElementById('knob');"
+            "  knob.dispatchEvent(new WheelEvent('wheel', {deltaY: round % 2 ? 100 : -100,"
+            "    bubbles: true, cancelable: true}));"
+            "  const s = document.getElementById('slider'); s.value = (round * 977) % 20001;"
+            "  s.dispatchEvent(new Event('input', {bubbles: true})); }", ids)
+        # The last control used was "ON": the instrument is on and still runs.
+        self.browser.wait_for("tq5Page.phase === 'loop'", what='the instrument to run')
+        self.settle(10)
+        self.assertEqual(self.browser.js('return tq5Page.error'), '')
+        self.browser.click('off')
+        self.browser.wait_for("tq5Page.phase === 'off'")
+
+
+if __name__ == '__main__':
+    browser.main()
