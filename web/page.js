@@ -49,7 +49,6 @@ var tq5Page = (function () {
   let waker = null;    // ends the current wait of the instrument's loop
   let shown = null;    // the display memory last painted
   let formScale = 1;
-  let lcdBlock = LCD_SCALE;  // device pixels per LCD pixel
   let wheelPending = 0;
   let catchUp = 0;     // Timer1 ticks handed over since the loop last waited
 
@@ -142,8 +141,15 @@ var tq5Page = (function () {
 
   function wake() { if (waker) waker(); }
 
+  let spinLeft = 0;    // cycles still to run back to back for a measurement
+  let spinDone = null;
+
   page.pump = async function () {
     ++page.cycles;
+    if (spinLeft > 0) {
+      if (--spinLeft === 0) spinDone();
+      return;
+    }
     if (!page.error && tickOne()) return;
     await waitFor(nextTickAt(), true);
     tickOne();
@@ -172,36 +178,43 @@ var tq5Page = (function () {
     if (lamp.className !== colour) lamp.className = colour;
   };
 
+  // Every device pixel of the canvas takes the colour of the LCD pixel it falls in (nearest
+  // neighbour), so the picture is sharp at any size: at twice the LCD's size each LCD pixel is a
+  // 2 x 2 block, at other sizes the blocks differ by at most one device pixel.
   function paintLcd() {
     const canvas = $('lcd');
     if (!shown) return;
-    const k = lcdBlock;
+    const width = canvas.width;
+    const height = canvas.height;
     const context = canvas.getContext('2d');
-    const image = context.createImageData(LCD_WIDTH * k, LCD_HEIGHT * k);
+    const image = context.createImageData(width, height);
     const data = image.data;
-    const stride = LCD_WIDTH * k * 4;
-    for (let y = 0; y < LCD_HEIGHT; ++y) {
-      const row = Math.floor(y / 8) * LCD_WIDTH;
+    const columns = new Int32Array(width);
+    for (let x = 0; x < width; ++x) columns[x] = Math.floor(x * LCD_WIDTH / width);
+    let i = 0;
+    for (let row = 0; row < height; ++row) {
+      const y = Math.floor(row * LCD_HEIGHT / height);
+      const page = Math.floor(y / 8) * LCD_WIDTH;
       const mask = 1 << (y % 8);
-      for (let x = 0; x < LCD_WIDTH; ++x) {
-        const colour = (shown[row + x] & mask) ? LIT : UNLIT;
-        for (let dy = 0; dy < k; ++dy) {
-          let i = (y * k + dy) * stride + x * k * 4;
-          for (let dx = 0; dx < k; ++dx, i += 4) {
-            data[i] = colour[0];
-            data[i + 1] = colour[1];
-            data[i + 2] = colour[2];
-            data[i + 3] = 255;
-          }
-        }
+      for (let x = 0; x < width; ++x, i += 4) {
+        const colour = (shown[page + columns[x]] & mask) ? LIT : UNLIT;
+        data[i] = colour[0];
+        data[i + 1] = colour[1];
+        data[i + 2] = colour[2];
+        data[i + 3] = 255;
       }
     }
     context.putImageData(image, 0, 0);
   }
 
+  function sameBytes(a, b) {
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
   page.presentLcd = (pointer) => {
     const bytes = Module.HEAPU8.subarray(pointer, pointer + LCD_BYTES);
-    if (shown && bytes.every((b, i) => b === shown[i])) return;
+    if (shown && sameBytes(bytes, shown)) return;
     shown = Uint8Array.from(bytes);
     paintLcd();
     if (++page.lcdFrames === 1) page.firstLcdFrameAt = performance.now();
@@ -211,23 +224,23 @@ var tq5Page = (function () {
 
   function fit() {
     const form = $('form');
-    const width = document.documentElement.clientWidth || FORM_WIDTH;
-    formScale = Math.min(1, width / FORM_WIDTH);
+    const viewport = document.documentElement.clientWidth || FORM_WIDTH;
+    formScale = Math.min(1, viewport / FORM_WIDTH);
     form.style.transform = formScale < 1 ? 'scale(' + formScale + ')' : '';
     form.style.marginLeft = formScale < 1 ? '0' : '';
     document.body.style.height = Math.ceil(FORM_HEIGHT * formScale) + 'px';
     const dpr = window.devicePixelRatio || 1;
-    const k = Math.max(1, Math.round(LCD_SCALE * formScale * dpr));
+    const unit = dpr * formScale;  // device pixels per CSS pixel of the form
+    const width = Math.max(LCD_WIDTH, Math.round(LCD_WIDTH * LCD_SCALE * unit));
+    const height = Math.max(LCD_HEIGHT, Math.round(LCD_HEIGHT * LCD_SCALE * unit));
     const canvas = $('lcd');
-    if (k !== lcdBlock || canvas.width !== LCD_WIDTH * k) {
-      lcdBlock = k;
-      canvas.width = LCD_WIDTH * k;
-      canvas.height = LCD_HEIGHT * k;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
       paintLcd();
     }
-    const unit = dpr * formScale;  // device pixels per CSS pixel of the form
-    canvas.style.width = (LCD_WIDTH * k / unit) + 'px';
-    canvas.style.height = (LCD_HEIGHT * k / unit) + 'px';
+    canvas.style.width = (width / unit) + 'px';
+    canvas.style.height = (height / unit) + 'px';
     canvas.style.transform = '';
     const box = canvas.getBoundingClientRect();
     const dx = (Math.round(box.left * dpr) - box.left * dpr) / unit;
@@ -308,6 +321,14 @@ var tq5Page = (function () {
     page.timersStart = timersStart;
     idleTimers();
   };
+  // For measurements (bench/web.py): runs `count` main-loop cycles back to back, with no wait
+  // and no timer tick between them; resolves with the milliseconds they took.
+  page.runCyclesBackToBack = (count) => new Promise((resolve) => {
+    const start = performance.now();
+    spinLeft = count;
+    spinDone = () => resolve(performance.now() - start);
+    wake();
+  });
   page.fail = fail;
   page.isOn = () => { const m = instrument(); return !!m && m._PagePowerCycleActive() !== 0; };
   return page;

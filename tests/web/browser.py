@@ -52,6 +52,10 @@ class Browser:
             options.add_argument(flag)
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        # The viewport exactly as asked, also narrower than a desktop window can be.
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': self.width, 'height': self.height, 'deviceScaleFactor': self.scale,
+            'mobile': False})
         self.console = []
         return self
 

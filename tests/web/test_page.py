@@ -194,5 +194,34 @@ class PageTest(unittest.TestCase):
         self.browser.wait_for("tq5Page.phase === 'off'")
 
 
+class SharpnessTest(unittest.TestCase):
+    """On a high-density screen, zoomed, or scaled down to a phone's width, every device pixel of
+    the LCD is one of its two colours, and the canvas lies on whole device pixels."""
+
+    def test_lcd_is_sharp_at_every_pixel_ratio_and_width(self):
+        for scale, width in [(1, 800), (2, 800), (1.5, 800), (1.25, 360), (3, 360)]:
+            with self.subTest(scale=scale, width=width), Browser(None, width, 640, scale) as page:
+                page.open()
+                page.click('on')
+                page.wait_for("tq5Page.phase === 'loop'", what='the splash to end')
+                backing, box, colours = page.js(
+                    "const c = document.getElementById('lcd');"
+                    "const r = c.getBoundingClientRect(), k = devicePixelRatio;"
+                    "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+                    "const seen = new Set();"
+                    "for (let i = 0; i < d.length; i += 4)"
+                    "  seen.add((d[i] << 16 | d[i + 1] << 8 | d[i + 2]) + '/' + d[i + 3]);"
+                    "return [[c.width, c.height], [r.left * k, r.top * k, r.width * k,"
+                    " r.height * k], [...seen].sort()];")
+                for value in box:
+                    self.assertAlmostEqual(value, round(value), delta=0.01)
+                self.assertEqual([round(box[2]), round(box[3])], backing)
+                self.assertEqual(colours, ['%d/255' % 0x000000, '%d/255' % 0xC6CAC0])  # lit, unlit
+                # Near twice the LCD's size in the form's pixels, scaled as the form is.
+                form_scale = min(1, width / 621)
+                self.assertAlmostEqual(backing[0] / (scale * form_scale), 228, delta=1 / scale)
+                self.assertEqual(page.console_problems(), [])
+
+
 if __name__ == '__main__':
     browser.main()
