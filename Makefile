@@ -70,14 +70,16 @@ package: build
 	cd $(BUILD) && cpack
 
 # The gallery of every screen with its page, the screen map, the window for the README and the
-# contact sheet of glyphs, icons and screens: each made even when another fails, and any failure
-# fails the whole.
+# contact sheet of glyphs, icons and screens, and the page in Chromium: each made even when another
+# fails, and any failure fails the whole.
 docs: deps build
 	@status=0; \
 	./$(BUILD)/bin/gallery docs docs || status=1; \
 	./$(BUILD)/bin/screenmap docs/screen-map.txt docs/screen-map.png || status=1; \
 	./tools/screenshot.sh $(BUILD)/bin/tq5 docs/window.png || status=1; \
 	./$(BUILD)/bin/contactsheet docs/contact-sheet.png || status=1; \
+	{ JOBS=$(JOBS) ./web/build.sh $(WEB_BUILD) && \
+	  /usr/bin/python3 tools/webshot.py $(WEB_BUILD)/site docs/web.png; } || status=1; \
 	exit $$status
 
 web: deps
