@@ -5,6 +5,7 @@
     when "ON" is pressed as soon as it has loaded (median of five loads);
   - one main-loop cycle on the main display in WebAssembly (the page's loop, cycles run back to
     back) against native code (tq5-script's `cycle`), as a ratio;
+  - from a click on F2 to the LCD frame that shows its effect (median of twenty);
   - the processor time of the tab (its renderer process) and of the whole browser while the
     instrument is on, in per cent of one core.
 
@@ -24,8 +25,34 @@ from browser import Browser  # noqa: E402
 
 CLICK_ON_WHEN_LOADED = '''
 const timer = setInterval(() => {
-  if (window.tq5Page && tq5Page.ready) { clearInterval(timer); document.getElementById('on').click(); }
+  if (window.tq5Page && tq5Page.ready) {
+    clearInterval(timer);
+    document.getElementById('on').click();
+  }
 }, 1);'''
+# Twenty clicks on F2, alternately raising and lowering the contrast on its screen (opened by the
+# first): for each, the milliseconds until the LCD picture changes. Also the animation frame time.
+KEY_LATENCY = '''
+const done = arguments[0];
+const f2 = document.getElementById('f2'), cw = document.getElementById('cw'),
+      ccw = document.getElementById('ccw');
+const frame = () => new Promise((r) => requestAnimationFrame(r));
+(async () => {
+  const a = await frame(), b = await frame(), c = await frame();
+  tq5Page.frameMs = (c - a) / 2;
+  f2.click();
+  for (let i = 0; i < 10; ++i) await frame();
+  const latencies = [];
+  for (let i = 0; i < 20; ++i) {
+    const frames = tq5Page.lcdFrames, start = performance.now();
+    (i % 2 ? ccw : cw).click();
+    while (tq5Page.lcdFrames === frames) await new Promise((r) => setTimeout(r, 0));
+    latencies.push(performance.now() - start);
+    for (let j = 0; j < 3; ++j) await frame();
+  }
+  done(latencies);
+})();
+'''
 NATIVE_CYCLES = 2000000
 WASM_CYCLES = 200000
 
@@ -115,6 +142,11 @@ def cycles_and_cpu(site, script, seconds):
         print('one main-loop cycle on the main display: %.2f us in the page (WebAssembly),'
               ' %.2f us native (tq5-script): %.1f x' % (wasm_ns / 1e3, native_ns / 1e3,
                                                       wasm_ns / native_ns))
+        latencies = page.driver.execute_async_script(KEY_LATENCY)
+        print('a key to the frame that shows it: median %.1f ms, longest %.1f ms of %d'
+              ' (one animation frame is %.1f ms here)'
+              % (statistics.median(latencies), max(latencies), len(latencies),
+                 page.js('return tq5Page.frameMs')))
         every, renderers = chromium_processes(page.driver.service.process.pid)
         hz = os.sysconf('SC_CLK_TCK')
         time.sleep(2)

@@ -8,6 +8,7 @@
 
 #include "core/screen.h"
 #include "shell/engine/instrument.h"
+#include "shell/engine/lcdcolours.h"
 
 namespace {
 
@@ -93,6 +94,13 @@ EMSCRIPTEN_KEEPALIVE int PageLampRed() {
 }
 EMSCRIPTEN_KEEPALIVE const uint8_t* PageLcdBytes() {
     return LcdBytes();
+}
+// The LCD's two colours as 0xRRGGBB, the same as the window's.
+EMSCRIPTEN_KEEPALIVE uint32_t PageLcdLitRgb() {
+    return LCD_LIT_RGB;
+}
+EMSCRIPTEN_KEEPALIVE uint32_t PageLcdUnlitRgb() {
+    return LCD_UNLIT_RGB;
 }
 
 }  // extern "C"

@@ -6,9 +6,11 @@ var tq5Page = (function () {
   const LCD_WIDTH = 114;
   const LCD_HEIGHT = 64;
   const LCD_BYTES = LCD_WIDTH * LCD_HEIGHT / 8;
-  // The LCD's two colours, as the desktop window paints them.
-  const LIT = [0x00, 0x00, 0x00];
-  const UNLIT = [0xc6, 0xca, 0xc0];
+  // The LCD's two colours, as the desktop window paints them: the engine's, once it has loaded
+  // (nothing is painted before).
+  let LIT = null;
+  let UNLIT = null;
+  const rgb = (value) => [(value >>> 16) & 0xff, (value >>> 8) & 0xff, value & 0xff];
   // The window's client size, which the form keeps and scales down from on a narrow screen.
   const FORM_WIDTH = 621;
   const FORM_HEIGHT = 404;
@@ -317,6 +319,8 @@ var tq5Page = (function () {
   else connect();
 
   page.start = () => {
+    LIT = rgb(Module._PageLcdLitRgb());
+    UNLIT = rgb(Module._PageLcdUnlitRgb());
     timersStart = performance.now();
     page.timersStart = timersStart;
     idleTimers();

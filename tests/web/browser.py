@@ -113,7 +113,8 @@ class Browser:
 # neither of the LCD's, comes back as '?'.
 LCD_FRAME_SCRIPT = r'''
 const canvas = document.getElementById('lcd');
-if (canvas.width !== 228 || canvas.height !== 128) return 'size ' + canvas.width + 'x' + canvas.height;
+if (canvas.width !== 228 || canvas.height !== 128)
+  return 'size ' + canvas.width + 'x' + canvas.height;
 // Read through a copy made for reading, so the page's own canvas stays as the page made it.
 const copy = document.createElement('canvas');
 copy.width = 228;

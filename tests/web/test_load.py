@@ -46,9 +46,10 @@ class LoadTest(unittest.TestCase):
         def missing_glue(site):
             os.remove(os.path.join(site, 'tq5.js'))
 
-        for what, change, words in [('no tq5.wasm', missing_wasm, 'tq5.wasm could not be loaded'),
-                                    ('a damaged tq5.wasm', damaged_wasm, 'tq5.wasm could not be loaded'),
-                                    ('no tq5.js', missing_glue, 'tq5.js could not be loaded')]:
+        for what, change, words in [
+                ('no tq5.wasm', missing_wasm, 'tq5.wasm could not be loaded'),
+                ('a damaged tq5.wasm', damaged_wasm, 'tq5.wasm could not be loaded'),
+                ('no tq5.js', missing_glue, 'tq5.js could not be loaded')]:
             with self.subTest(what):
                 self.assert_one_line(self.site_with(change), words)
 
