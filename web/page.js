@@ -143,6 +143,10 @@ var tq5Page = (function () {
 
   function wake() { if (waker) waker(); }
 
+  // A key is taken by the cycle after it and shows in the frame of the next: both run at once,
+  // so the picture is ready for the browser's next paint.
+  const CYCLES_AFTER_KEY = 2;
+  let keyCyclesLeft = 0;
   let spinLeft = 0;    // cycles still to run back to back for a measurement
   let spinDone = null;
 
@@ -150,6 +154,10 @@ var tq5Page = (function () {
     ++page.cycles;
     if (spinLeft > 0) {
       if (--spinLeft === 0) spinDone();
+      return;
+    }
+    if (keyCyclesLeft > 0) {
+      --keyCyclesLeft;
       return;
     }
     if (!page.error && tickOne()) return;
@@ -275,6 +283,7 @@ var tq5Page = (function () {
     const m = instrument();
     if (!m) return;
     m._PagePressKey(key);
+    keyCyclesLeft = CYCLES_AFTER_KEY;
     wake();
   }
 
