@@ -2,7 +2,6 @@
 #include "shell/engine/pulseinput.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/platform.h"
 #include "core/state.h"
@@ -13,12 +12,16 @@ WindowSeam* ShellWindow = nullptr;
 namespace {
 
 constexpr std::size_t CAPTION_SIZE = 12;  // a 32-bit number and its terminator
-// The caption with no front end, and so no slider, attached.
-constexpr char NO_SLIDER_CAPTION[] = "0";
 char caption[CAPTION_SIZE] = "0";
 
 void SetCaption(uint32_t position) {
     std::snprintf(caption, sizeof caption, "%u", static_cast<unsigned>(position));
+}
+
+// The caption follows the position, and the front end shows it.
+void ShowCaption(uint32_t position) {
+    SetCaption(position);
+    ShellWindow->ShowSliderCaption(caption);
 }
 
 }  // namespace
@@ -33,23 +36,18 @@ const char* SliderCaption() {
     return caption;
 }
 
+// With no front end, and so no slider, attached the caption reads 0.
 void ResetSliderCaption() {
-    if (ShellWindow)
-        SetCaption(ShellWindow->SliderPosition());
-    else
-        std::memcpy(caption, NO_SLIDER_CAPTION, sizeof NO_SLIDER_CAPTION);
+    SetCaption(ShellWindow ? ShellWindow->SliderPosition() : 0);
 }
 
 void SliderMoved() {
-    if (!ShellWindow) return;
-    SetCaption(ShellWindow->SliderPosition());
-    ShellWindow->ShowSliderCaption(caption);
+    if (ShellWindow) ShowCaption(ShellWindow->SliderPosition());
 }
 
 void SamplePulseInput() {
     if (!ShellWindow) return;  // nothing to sample before a window is attached
     State.PulseCount = ShellWindow->SliderPosition();
-    SetCaption(State.PulseCount);
-    ShellWindow->ShowSliderCaption(caption);
+    ShowCaption(State.PulseCount);
     State.PulsePeriod = PulsePeriodOf(State.PulseCount);
 }
