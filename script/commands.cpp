@@ -129,7 +129,8 @@ Outcome Shot(Session& s, Words args) {
     return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));
 }
 
-WindowView View(const Session&) {
+// The window's side as the instrument last showed it.
+WindowView View() {
     return {AlarmLamp(), SliderCaption(), PowerCycleActive()};
 }
 
@@ -138,7 +139,7 @@ Outcome Print(Session& s, Words args) {
         if (!IsFieldName(name)) return s.Fail(EXIT_BAD_INPUT, UnknownName(name));
     std::string value;
     for (std::string_view name : args) {
-        FormatField(name, View(s), value);
+        FormatField(name, View(), value);
         std::fprintf(s.out, "%.*s=%s\n", static_cast<int>(name.size()), name.data(), value.c_str());
     }
     return s.Written();
@@ -146,7 +147,7 @@ Outcome Print(Session& s, Words args) {
 
 Outcome Expect(Session& s, Words args) {
     std::string value;
-    if (!FormatField(args[0], View(s), value)) return s.Fail(EXIT_BAD_INPUT, UnknownName(args[0]));
+    if (!FormatField(args[0], View(), value)) return s.Fail(EXIT_BAD_INPUT, UnknownName(args[0]));
     if (value == args[1]) return Outcome::next;
     return s.Fail(EXIT_EXPECT_FAILED,
                   "expected " + std::string(args[0]) + "=" + Printable(args[1]) + ", got " + value);
