@@ -6,10 +6,8 @@
 
 namespace {
 
-constexpr uint8_t LANDING_SECONDS = 30;
-
 void AdvanceFlightTimer() {
-    if (++State.FlightSeconds < 60) return;
+    if (++State.FlightSeconds < SECONDS_PER_MINUTE) return;
     State.FlightSeconds = 0;
     ++State.FlightMinutes;
     // Before the hour carry, so at a full hour the record sees FlightMinutes 60. The flight becomes
@@ -17,7 +15,7 @@ void AdvanceFlightTimer() {
     // of the flight log; every later record of the same flight sees 1 and rewrites that entry.
     StoreFlightRecord();
     State.FlightValid = 1;
-    if (State.FlightMinutes >= 60) {
+    if (State.FlightMinutes >= MINUTES_PER_HOUR) {
         State.FlightMinutes = 0;
         if (++State.FlightHours > FLIGHT_HOURS_MAX) State.FlightHours = 0;
     }
@@ -27,7 +25,7 @@ void AdvanceFlightTimer() {
 
 // A new flight owes nothing to a landing countdown left over from before it: started by hand
 // after a run-up, it ends by itself only once the engine has been at take-off RPM and dropped
-// below it again. Detection sets the countdown to 30 right after.
+// below it again. Detection sets the countdown to LANDING_SECONDS right after.
 void StartFlight() {
     State.FlightValid = 0;
     State.InFlight = 1;

@@ -21,10 +21,11 @@ void MoveFlightsDown() {
 // entry takes the carried time, the next hour and 0 minutes, and 0 hours after 99 as the timer.
 void RecordRunningFlight() {
     if (State.FlightValid == 0) MoveFlightsDown();
-    unsigned hours = State.FlightHours + State.FlightMinutes / 60u;
+    unsigned hours = State.FlightHours + State.FlightMinutes / unsigned{MINUTES_PER_HOUR};
     if (hours > FLIGHT_HOURS_MAX) hours = 0;
     State.FlightLogHours[0] = static_cast<uint8_t>(hours);
-    State.FlightLogMinutes[0] = static_cast<uint8_t>(State.FlightMinutes % 60u);
+    State.FlightLogMinutes[0] =
+        static_cast<uint8_t>(State.FlightMinutes % unsigned{MINUTES_PER_HOUR});
 }
 
 void EmptyFlightLog() {

@@ -6,14 +6,12 @@
 
 namespace {
 
-constexpr uint32_t HOBBS_HOURS_LIMIT = 10000;
-
 void CountMaintenanceDown() {
     if (State.MaintHours == 0 && State.MaintMinutes == 0) return;  // rests at 0:00
     if (State.MaintMinutes > 0) {
         --State.MaintMinutes;
     } else {
-        State.MaintMinutes = 59;
+        State.MaintMinutes = MINUTES_PER_HOUR - 1;
         --State.MaintHours;
     }
 }
@@ -22,10 +20,10 @@ void CountMaintenanceDown() {
 
 void AdvanceHobbsClock() {
     if (State.Rpm < State.HobbsRpm) return;
-    if (++State.HobbsSeconds < 60) return;
+    if (++State.HobbsSeconds < SECONDS_PER_MINUTE) return;
     State.HobbsSeconds = 0;
-    // At least 60, not exactly: a minute count past its range still carries into the hours.
-    if (++State.HobbsMinutes >= 60) {
+    // At least an hour, not exactly: a minute count past its range still carries into the hours.
+    if (++State.HobbsMinutes >= MINUTES_PER_HOUR) {
         State.HobbsMinutes = 0;
         if (State.HobbsHours < HOBBS_HOURS_LIMIT) ++State.HobbsHours;
     }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t RPM_LIMIT = 100000;
 constexpr uint32_t PULSE_TIMEOUT_LIMIT = 45000;
 
 // Where a pulse time-out reading would come from. The pulse input supplies none, so the
@@ -46,11 +45,6 @@ void UpdateMeasurement() {
         State.AlarmActive = 0;
         State.AlarmAcknowledged = 0;
     }
-}
-
-uint32_t PeriodConstantFor(uint32_t pulsesPerRev100) {
-    const int32_t perRev = static_cast<int32_t>(pulsesPerRev100);
-    return static_cast<uint32_t>(((600000 / perRev) / 10) * 3125);
 }
 
 void ComputePeriodConstant() {

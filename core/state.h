@@ -13,6 +13,10 @@ constexpr uint8_t FLIGHT_HOURS_MAX = 99;
 // FLIGHT_HOURS_MAX reads as empty.
 constexpr uint8_t FLIGHT_LOG_EMPTY_HOURS = 0xFF;
 constexpr int EDIT_DIGIT_COUNT = 6;
+// The largest digit an entry's digit holds.
+constexpr uint8_t DIGIT_MAX = 9;
+constexpr uint8_t SECONDS_PER_MINUTE = 60;
+constexpr uint8_t MINUTES_PER_HOUR = 60;
 
 struct InstrumentState {
     // Settings: loaded by ResetToDefaults at every power-on, changed by the screens.

@@ -12,7 +12,6 @@
 #include "png/lcdpng.h"
 #include "script/fields.h"
 #include "script/helptext.h"
-#include "script/hookcounts.h"
 #include "script/keynames.h"
 #include "script/lcdout.h"
 #include "script/numbers.h"
@@ -129,17 +128,12 @@ Outcome Shot(Session& s, Words args) {
     return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));
 }
 
-// The window's side as the instrument last showed it.
-WindowView View() {
-    return {AlarmLamp(), SliderCaption(), PowerCycleActive()};
-}
-
 Outcome Print(Session& s, Words args) {
     for (std::string_view name : args)
         if (!IsFieldName(name)) return s.Fail(EXIT_BAD_INPUT, UnknownName(name));
     std::string value;
     for (std::string_view name : args) {
-        FormatField(name, View(), value);
+        FormatField(name, value);
         std::fprintf(s.out, "%.*s=%s\n", static_cast<int>(name.size()), name.data(), value.c_str());
     }
     return s.Written();
@@ -147,7 +141,7 @@ Outcome Print(Session& s, Words args) {
 
 Outcome Expect(Session& s, Words args) {
     std::string value;
-    if (!FormatField(args[0], View(), value)) return s.Fail(EXIT_BAD_INPUT, UnknownName(args[0]));
+    if (!FormatField(args[0], value)) return s.Fail(EXIT_BAD_INPUT, UnknownName(args[0]));
     if (value == args[1]) return Outcome::next;
     return s.Fail(EXIT_EXPECT_FAILED,
                   "expected " + std::string(args[0]) + "=" + Printable(args[1]) + ", got " + value);

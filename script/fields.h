@@ -1,25 +1,17 @@
-// The names a script can print, expect and set: the state record's fields, the window's values
-// and the hook counts; and the values each field may hold.
+// The names a script can print, expect and set: the state record's fields, the front end's values
+// and the hook counts, read through the engine's read-out; and the checks of the values each
+// field may hold.
 #pragma once
 #include <cstdio>
 #include <string>
 #include <string_view>
-
-#include "shell/engine/window.h"
-
-// The window's side: the lamp, Label13's caption, and whether a power cycle is running.
-struct WindowView {
-    Lamp lamp;
-    std::string_view label13;
-    bool powerOn;
-};
 
 bool IsFieldName(std::string_view name);
 // "unknown name 'rpm' (did you mean Rpm?)": the refusal of a name that is none of the above, with
 // the name it was meant to be when only the case of its letters differs.
 std::string UnknownName(std::string_view name);
 // The value of NAME as text; false when there is no such name.
-bool FormatField(std::string_view name, const WindowView& window, std::string& value);
+bool FormatField(std::string_view name, std::string& value);
 
 // Puts TEXT, written as print shows it, into the state field NAME, when it is a value the field
 // may hold; nothing else changes and no hook runs. The reason when it is not (the field is left
@@ -32,5 +24,7 @@ std::string SetField(std::string_view name, std::string_view text);
 // may still hold its program-start 0. On false, `broken` says which field and what it holds.
 bool FieldsInRange(bool started, std::string& broken);
 
-// Every state field's name with the values set accepts, then the window's names, for the help.
+// Every state field's name with the values set accepts, then the front end's names, for the help.
 void PrintFieldNames(std::FILE* out);
+// Every hook's name, a few to a line, for the help.
+void PrintHookNames(std::FILE* out);

@@ -3,8 +3,8 @@
 
 #include "core/measurement.h"
 #include "core/state.h"
+#include "core/timebase.h"
 #include "shell/engine/instrument.h"
-#include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 

@@ -9,10 +9,10 @@
 
 #include "core/hooks.h"
 #include "core/state.h"
+#include "core/timebase.h"
 #include "lcd/text.h"
 #include "pcmain/engine/powercycle.h"
 #include "shell/engine/instrument.h"
-#include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/lcdtext.h"

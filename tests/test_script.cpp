@@ -10,11 +10,11 @@
 
 #include "core/hooks.h"
 #include "core/state.h"
+#include "core/timebase.h"
 #include "lcd/text.h"
 #include "png/rgbpng.h"
 #include "shell/engine/instrument.h"
 #include "shell/engine/lcdcolours.h"
-#include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
 #include "tests/test_script_run.h"

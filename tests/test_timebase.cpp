@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/state.h"
+#include "core/timebase.h"
 #include "shell/engine/instrument.h"
-#include "shell/engine/timebase.h"
 #include "tests/support/fakewindow.h"
 
 namespace {

@@ -2,21 +2,10 @@
 #pragma once
 #include <cstdint>
 
-// Both ends of a stepped setting; the sums and differences are compared as signed 32-bit numbers.
-struct StepRange {
-    int32_t low;
-    int32_t high;
-};
+#include "core/settings.h"
+#include "core/state.h"
 
 constexpr int32_t RPM_EDIT_STEP = 500;
-// ScaleRpm, FullScaleRpm, AlarmRpm.
-constexpr StepRange rangeRpmSetup{1000, 100000};
-// HobbsRpm, TakeoffRpm: the top is 99500, not 100000.
-constexpr StepRange rangeRpmThreshold{1000, 99500};
-// PulsesPerRev100, stepped by KeyStep.
-constexpr StepRange rangePulsesPerRev{1, 50000};
-constexpr uint8_t CONTRAST_MAX = 57;
-constexpr uint8_t DIGIT_MAX = 9;
 
 // 0 becomes 1, any other value 0: also the rule for Editing on keyPush.
 void ToggleFlag(uint8_t& flag);

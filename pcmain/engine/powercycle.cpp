@@ -9,12 +9,13 @@
 #include "core/hobbs.h"
 #include "core/hooks.h"
 #include "core/measurement.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "lcd/lcd.h"
 #include "lcd/text.h"
 #include "shell/engine/instrument.h"
-#include "shell/engine/pulseinput.h"
 #include "shell/engine/lcdpanel.h"
+#include "shell/engine/pulseinput.h"
 #include "ui/screens.h"
 
 const char* const WebAddressLine = "karvelontech.com";
@@ -110,7 +111,7 @@ bool RunCycle() {
     else
         BacklightOff();
     UpdateAlarmLamp();
-    State.KeyStep = ShellWindow->KeyFastChecked() ? 10 : 1;
+    State.KeyStep = ShellWindow->KeyFastChecked() ? KEY_STEP_FAST : KEY_STEP_SINGLE;
     ShellWindow->HideLcdImage();
     LcdClear();
     if (State.CurrentScreen) State.CurrentScreen();

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "core/measurement.h"
 #include "core/state.h"
 #include "pcmain/qt/form1.h"
 #include "shell/qt/hotspot.h"
@@ -22,9 +23,8 @@ constexpr uint32_t EXAMPLE_PULSES = 2250;
 // What "ON" loads; the setting reads 0 until the first "ON".
 constexpr uint32_t FACTORY_PULSES_PER_REV100 = 600;
 // RPM = pulses per half second x 12000 / PulsesPerRev100 (60 s, two windows a second, and the
-// hundredths of the setting), and the instrument reads at most 100000.
+// hundredths of the setting), and the instrument reads at most RPM_LIMIT.
 constexpr uint32_t RPM_PER_PULSE_AND_REV100 = 12000;
-constexpr uint32_t RPM_LIMIT = 100000;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/measurement.h"
 #include "core/platform.h"
 #include "core/state.h"
 #include "shell/engine/instrument.h"

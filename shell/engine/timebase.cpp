@@ -1,6 +1,6 @@
 // Timer handlers: the counters are tested before their increment, so the blink toggles every
 // 11th tick and the instrument second comes every 10th.
-#include "shell/engine/timebase.h"
+#include "core/timebase.h"
 
 #include "core/state.h"
 #include "shell/engine/instrument.h"

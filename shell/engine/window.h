@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdint>
 
+#include "core/measurement.h"
+
 enum class Lamp : uint8_t { red, maroon };
 
 // The pulse slider's range: 0 to SLIDER_MAX pulses in each 500 ms window.
-constexpr uint32_t SLIDER_MAX = 20000;
+constexpr uint32_t SLIDER_MAX = PULSES_PER_WINDOW_MAX;
 
 class WindowSeam {
 public:

@@ -1,5 +1,4 @@
-// The timebase's counts: ticks of the 100 ms timer (TimebaseTick, instrument.h) per instrument
-// second and per blink phase.
+// The timebase's counts: ticks of the 100 ms timer per instrument second and per blink phase.
 #pragma once
 #include <cstdint>
 
