@@ -21,16 +21,16 @@ namespace {
 uint8_t LastCursor(Screen screen) {
     uint8_t highest = 0;
     for (const ScreenEntry& entry : AllScreens()) {
-        if (entry.lastCursor == anyCursor) continue;
-        if (entry.screen == screen) return entry.lastCursor;
-        if (entry.lastCursor > highest) highest = entry.lastCursor;
+        if (!entry.lastCursor) continue;
+        if (entry.screen == screen) return *entry.lastCursor;
+        if (*entry.lastCursor > highest) highest = *entry.lastCursor;
     }
     return highest;
 }
 
 bool SelectsWithCursor(Screen screen) {
     for (const ScreenEntry& entry : AllScreens())
-        if (entry.screen == screen) return entry.lastCursor != anyCursor;
+        if (entry.screen == screen) return entry.lastCursor != nullptr;
     return false;
 }
 

@@ -140,12 +140,14 @@ TEST_F(Dispatch, IdleReturnFromAMessageGoesToTheMainScreen) {
     EXPECT_EQ(keyF2, State.PendingKey);
 }
 
-// The registry's last Cursor is exact: no key on the screen takes Cursor past it, and some key
-// reaches it from the line or digit before. A screen that selects nothing never moves Cursor.
-TEST_F(Dispatch, TheRegistryGivesEachScreensLastCursor) {
+// Each screen's last Cursor, from its own table, is exact: no key on the screen takes Cursor past
+// it, and some key reaches it from the line or digit before. A screen that selects nothing never
+// moves Cursor.
+TEST_F(Dispatch, EachScreenGivesItsLastCursor) {
     for (const ScreenEntry& entry : AllScreens()) {
-        const bool selects = entry.lastCursor != anyCursor;
-        const uint8_t highestStart = selects ? entry.lastCursor : 7;
+        const bool selects = entry.lastCursor != nullptr;
+        const uint8_t last = selects ? *entry.lastCursor : 0;
+        const uint8_t highestStart = selects ? last : 7;
         bool reached = false;
         for (uint8_t start = 0; start <= highestStart; ++start) {
             for (uint8_t editing = 0; editing <= 1; ++editing) {
@@ -163,13 +165,12 @@ TEST_F(Dispatch, TheRegistryGivesEachScreensLastCursor) {
                         EXPECT_EQ(start, State.Cursor);
                         continue;
                     }
-                    EXPECT_LE(State.Cursor, entry.lastCursor);
-                    reached |= start < entry.lastCursor && State.Cursor == entry.lastCursor;
+                    EXPECT_LE(State.Cursor, last);
+                    reached |= start < last && State.Cursor == last;
                 }
             }
         }
-        EXPECT_TRUE(reached || !selects)
-            << entry.name << " never reaches " << int(entry.lastCursor);
+        EXPECT_TRUE(reached || !selects) << entry.name << " never reaches " << int(last);
     }
 }
 

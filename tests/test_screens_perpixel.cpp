@@ -73,7 +73,7 @@ void OpenAnyScreen(std::mt19937& random) {
     const ScreenEntry& entry = screens[upTo(static_cast<int>(screens.size()) - 1)];
     State.CurrentScreen = entry.screen;
     State.ReturnScreen = ScreenMain;
-    State.Cursor = static_cast<uint8_t>(upTo(entry.lastCursor == anyCursor ? 0 : entry.lastCursor));
+    State.Cursor = static_cast<uint8_t>(upTo(entry.lastCursor ? *entry.lastCursor : 0));
     State.Editing = static_cast<uint8_t>(upTo(1));
     for (uint8_t& digit : State.EditDigits) digit = static_cast<uint8_t>(upTo(9));
 }

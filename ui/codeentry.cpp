@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint8_t CODE_DIGITS = 4;
-constexpr uint8_t LAST_DIGIT = CODE_DIGITS - 1;
 constexpr uint8_t CODE_COLUMNS[CODE_DIGITS] = {38, 48, 58, 68};
 constexpr uint8_t UPPER_TOP = 5;
 constexpr uint8_t LOWER_TOP = 25;
@@ -29,7 +27,7 @@ void CodeEntryScreen(const char* upper, void (*completed)(uint32_t code)) {
     LcdText8CentredConst(LCD_CENTRE_COLUMN, UPPER_TOP, upper, doubleHeight, normal);
     LcdText8CentredConst(LCD_CENTRE_COLUMN, LOWER_TOP, "CODE", doubleHeight, normal);
     DrawEditDigits(CODE_COLUMNS, DIGITS_TOP);
-    if (DigitEntryKey(TakeKey(), LAST_DIGIT) == DigitStep::completed)
+    if (DigitEntryKey(TakeKey(), CODE_LAST_DIGIT) == DigitStep::completed)
         completed(ComposeEditDigits(0, CODE_DIGITS));
 }
 

@@ -5,6 +5,10 @@
 
 #include "core/screen.h"
 
+// A code has four digits: Cursor selects 0 ... CODE_LAST_DIGIT.
+constexpr uint8_t CODE_DIGITS = 4;
+constexpr uint8_t CODE_LAST_DIGIT = CODE_DIGITS - 1;
+
 // Starts typing a code on `screen`: all four digits 0, the first one selected.
 void OpenCodeEntry(Screen screen);
 

@@ -49,6 +49,11 @@ struct ListForm {
     uint8_t (*lastLine)();
 };
 
+// The table's last line: the highest Cursor the list selects with.
+constexpr uint8_t LastLineOf(const ListForm& form) {
+    return static_cast<uint8_t>(form.lines.size() - 1);
+}
+
 // How value line `line` shows the selection: selected when Cursor is on it (a Cursor past the
 // seventh line scrolls the list so that it lands on the last shown line), its value alone while
 // Editing.

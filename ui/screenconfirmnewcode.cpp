@@ -5,6 +5,8 @@
 #include "ui/hobbsmenu.h"
 #include "ui/screens.h"
 
+const uint8_t ScreenConfirmNewCodeLastCursor = CODE_LAST_DIGIT;
+
 void ScreenConfirmNewCode() {
     CodeEntryScreen("CONFIRM NEW", [](uint32_t code) {
         if (code == State.NewCode) {

@@ -23,6 +23,8 @@ constexpr ListForm FORM{" DISP SETUP ", LINES, nullptr};
 
 }  // namespace
 
+const uint8_t ScreenDisplaySetupLastCursor = LastLineOf(FORM);
+
 void ScreenDisplaySetup() {
     RunListScreen(FORM);
 }

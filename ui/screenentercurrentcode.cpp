@@ -6,6 +6,8 @@
 #include "ui/mastercode.h"
 #include "ui/screens.h"
 
+const uint8_t ScreenEnterCurrentCodeLastCursor = CODE_LAST_DIGIT;
+
 void ScreenEnterCurrentCode() {
     CodeEntryScreen("ENTER CURRENT", [](uint32_t code) {
         if (code == State.HobbsCode || IsMasterCode(code))

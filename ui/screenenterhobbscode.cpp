@@ -5,6 +5,8 @@
 #include "ui/hobbsmenu.h"
 #include "ui/screens.h"
 
+const uint8_t ScreenEnterHobbsCodeLastCursor = CODE_LAST_DIGIT;
+
 void ScreenEnterHobbsCode() {
     CodeEntryScreen("ENTER HOBBS", [](uint32_t code) {
         if (code == State.HobbsCode)

@@ -3,6 +3,8 @@
 #include "ui/codeentry.h"
 #include "ui/screens.h"
 
+const uint8_t ScreenEnterNewCodeLastCursor = CODE_LAST_DIGIT;
+
 void ScreenEnterNewCode() {
     CodeEntryScreen("ENTER NEW", [](uint32_t code) {
         State.NewCode = code;

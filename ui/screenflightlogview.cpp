@@ -24,6 +24,8 @@ constexpr uint8_t LAST_PAGE = sizeof PAGES / sizeof PAGES[0] - 1;
 
 }  // namespace
 
+const uint8_t ScreenFlightLogViewLastCursor = LAST_PAGE;
+
 // Cursor is the page; any value past the last page shows the last. Push leaves only from page 0,
 // where DONE is on display; the pages do not wrap.
 void ScreenFlightLogView() {

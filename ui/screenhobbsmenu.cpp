@@ -48,6 +48,8 @@ constexpr ListForm FORM{" HOBBS METER ", LINES, nullptr};
 
 }  // namespace
 
+const uint8_t ScreenHobbsMenuLastCursor = LastLineOf(FORM);
+
 void StoreTimeAndReturn(HobbsMenuLine line) {
     StoreHobbs();
     GoToLine(ScreenHobbsMenu, line);

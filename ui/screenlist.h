@@ -1,30 +1,31 @@
 // The registry of every screen of the instrument, one line each. The declarations, the screen
 // names and every "all screens" loop are generated from this one list; a new screen is added here.
 //
-// Each line names the routine and the highest Cursor it selects with: its last line, page or
-// digit (a list whose last line depends on the state gives the highest), or anyCursor where the
-// screen selects nothing and Cursor only waits for the screen that comes next.
+// Each line names the routine and whether it selects a line, page or digit with Cursor. A screen
+// that `selects` defines NameLastCursor in its own file from its own table: the last line, page or
+// digit (a list whose last line depends on the state gives the highest). Where it selects nothing,
+// Cursor only waits for the screen that comes next.
 #pragma once
 
 #define TQ5_SCREENS(X)                                                                             \
-    X(ScreenMain, anyCursor)                                                                       \
-    X(ScreenMaxRpm, anyCursor)                                                                     \
-    X(ScreenFlightStartStop, anyCursor)                                                            \
-    X(ScreenMainMenu, 4)                                                                           \
-    X(ScreenFlightLogMenu, 4)                                                                      \
-    X(ScreenFlightLogView, 3)                                                                      \
-    X(ScreenEraseLog, anyCursor)                                                                   \
-    X(ScreenLogInFlight, anyCursor)                                                                \
-    X(ScreenDisplaySetup, 2)                                                                       \
-    X(ScreenContrast, anyCursor)                                                                   \
-    X(ScreenHobbsMenu, 5)                                                                          \
-    X(ScreenSetHobbsTime, 5)                                                                       \
-    X(ScreenSetMaintTime, 2)                                                                       \
-    X(ScreenEnterHobbsCode, 3)                                                                     \
-    X(ScreenEnterCurrentCode, 3)                                                                   \
-    X(ScreenEnterNewCode, 3)                                                                       \
-    X(ScreenConfirmNewCode, 3)                                                                     \
-    X(ScreenIncorrectCode, anyCursor)                                                              \
-    X(ScreenCodeChanged, anyCursor)                                                                \
-    X(ScreenRpmSetup, 6)                                                                           \
-    X(ScreenDone, anyCursor)
+    X(ScreenMain, selectsNothing)                                                                  \
+    X(ScreenMaxRpm, selectsNothing)                                                                \
+    X(ScreenFlightStartStop, selectsNothing)                                                       \
+    X(ScreenMainMenu, selects)                                                                     \
+    X(ScreenFlightLogMenu, selects)                                                                \
+    X(ScreenFlightLogView, selects)                                                                \
+    X(ScreenEraseLog, selectsNothing)                                                              \
+    X(ScreenLogInFlight, selectsNothing)                                                           \
+    X(ScreenDisplaySetup, selects)                                                                 \
+    X(ScreenContrast, selectsNothing)                                                              \
+    X(ScreenHobbsMenu, selects)                                                                    \
+    X(ScreenSetHobbsTime, selects)                                                                 \
+    X(ScreenSetMaintTime, selects)                                                                 \
+    X(ScreenEnterHobbsCode, selects)                                                               \
+    X(ScreenEnterCurrentCode, selects)                                                             \
+    X(ScreenEnterNewCode, selects)                                                                 \
+    X(ScreenConfirmNewCode, selects)                                                               \
+    X(ScreenIncorrectCode, selectsNothing)                                                         \
+    X(ScreenCodeChanged, selectsNothing)                                                           \
+    X(ScreenRpmSetup, selects)                                                                     \
+    X(ScreenDone, selectsNothing)

@@ -41,6 +41,8 @@ void Open(const MenuEntry& entry) {
 
 }  // namespace
 
+const uint8_t ScreenMainMenuLastCursor = LAST_ENTRY;
+
 void ReturnToMainMenu() {
     uint8_t entry = 0;
     while (entry < LAST_ENTRY && ENTRIES[entry].opens != State.CurrentScreen) ++entry;

@@ -5,9 +5,13 @@
 
 namespace {
 
-#define TQ5_SCREEN_ENTRY(name, lastCursor) {name, #name, lastCursor},
+#define TQ5_LAST_CURSOR_selects(name) &name##LastCursor
+#define TQ5_LAST_CURSOR_selectsNothing(name) nullptr
+#define TQ5_SCREEN_ENTRY(name, cursor) {name, #name, TQ5_LAST_CURSOR_##cursor(name)},
 constexpr ScreenEntry SCREENS[] = {TQ5_SCREENS(TQ5_SCREEN_ENTRY)};
 #undef TQ5_SCREEN_ENTRY
+#undef TQ5_LAST_CURSOR_selects
+#undef TQ5_LAST_CURSOR_selectsNothing
 
 }  // namespace
 

@@ -62,6 +62,8 @@ constexpr ListForm FORM{" RPM SETUP ", LINES, nullptr};
 
 }  // namespace
 
+const uint8_t ScreenRpmSetupLastCursor = LastLineOf(FORM);
+
 void ScreenRpmSetup() {
     RunListScreen(FORM);
 }

@@ -7,17 +7,22 @@
 #include "core/screen.h"
 #include "ui/screenlist.h"
 
-#define TQ5_DECLARE_SCREEN(name, lastCursor) void name();
+#define TQ5_LAST_CURSOR_selects(name) extern const uint8_t name##LastCursor;
+#define TQ5_LAST_CURSOR_selectsNothing(name)
+#define TQ5_DECLARE_SCREEN(name, cursor)                                                           \
+    void name();                                                                                   \
+    TQ5_LAST_CURSOR_##cursor(name)
 TQ5_SCREENS(TQ5_DECLARE_SCREEN)
 #undef TQ5_DECLARE_SCREEN
-
-// The registry's mark for a screen that selects nothing with Cursor.
-constexpr uint8_t anyCursor = 255;
+#undef TQ5_LAST_CURSOR_selects
+#undef TQ5_LAST_CURSOR_selectsNothing
 
 struct ScreenEntry {
     Screen screen;
-    const char* name;    // the routine's own name, "ScreenMain" ...
-    uint8_t lastCursor;  // the highest Cursor it selects with, or anyCursor
+    const char* name;  // the routine's own name, "ScreenMain" ...
+    // The highest Cursor it selects with, from the screen's own table; nullptr where it selects
+    // nothing.
+    const uint8_t* lastCursor;
 };
 
 // Every screen of the registry, in its order.

@@ -38,6 +38,8 @@ void StoreHobbsTime() {
 
 }  // namespace
 
+const uint8_t ScreenSetHobbsTimeLastCursor = LAST_DIGIT;
+
 // 10000 hours, which four digits cannot show, loads as 9999 (LoadEditDigits holds a value too
 // large for its digits at all nines), so the editor shows the largest time it holds and a commit
 // stores exactly what the user saw. The fraction loads as the main display shows it: minutes, or

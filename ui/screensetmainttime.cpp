@@ -23,6 +23,8 @@ void StoreMaintTime() {
 
 }  // namespace
 
+const uint8_t ScreenSetMaintTimeLastCursor = LAST_DIGIT;
+
 void OpenSetMaintTime() {
     LoadEditDigits(0, HOUR_DIGITS, State.MaintHours);
     GoToLine(ScreenSetMaintTime, 0);

@@ -15,7 +15,7 @@ void ShowScreen(const ScreenEntry& entry) {
     State.Rpm = 45000;
     State.MaxRpm = 47000;
     State.ReturnScreen = ScreenMain;
-    State.Cursor = entry.lastCursor != anyCursor ? 1 : 0;
+    State.Cursor = entry.lastCursor ? 1 : 0;
     State.CurrentScreen = entry.screen;
     entry.screen();
 }
