@@ -9,6 +9,7 @@
 #include "core/screen.h"
 #include "shell/engine/instrument.h"
 #include "shell/engine/lcdcolours.h"
+#include "shell/engine/lcdpanel.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void PageStart() {
     AttachFrontEnd(&page);
+    WatchHooks();  // the glass follows the contrast and backlight hooks, as in the window
 }
 // "ON" while off: runs the whole power cycle and returns (its promise resolves) after "OFF".
 EMSCRIPTEN_KEEPALIVE void PagePowerOn() {
@@ -95,12 +97,13 @@ EMSCRIPTEN_KEEPALIVE int PageLampRed() {
 EMSCRIPTEN_KEEPALIVE const uint8_t* PageLcdBytes() {
     return LcdBytes();
 }
-// The LCD's two colours as 0xRRGGBB, the same as the window's.
+// The LCD's two colours as 0xRRGGBB, as the panel's contrast and backlight make them now: the
+// window's rule.
 EMSCRIPTEN_KEEPALIVE uint32_t PageLcdLitRgb() {
-    return LCD_LIT_RGB;
+    return LcdPanelColours().lit;
 }
 EMSCRIPTEN_KEEPALIVE uint32_t PageLcdUnlitRgb() {
-    return LCD_UNLIT_RGB;
+    return LcdPanelColours().unlit;
 }
 
 }  // extern "C"

@@ -6,8 +6,9 @@ var tq5Page = (function () {
   const LCD_WIDTH = 114;
   const LCD_HEIGHT = 64;
   const LCD_BYTES = LCD_WIDTH * LCD_HEIGHT / 8;
-  // The LCD's two colours, as the desktop window paints them: the engine's, once it has loaded
-  // (nothing is painted before).
+  // The LCD's two colours, as the desktop window paints them: the panel's, read from the engine
+  // with every frame, since the contrast and the backlight change them (nothing is painted before
+  // the engine has loaded).
   let LIT = null;
   let UNLIT = null;
   const rgb = (value) => [(value >>> 16) & 0xff, (value >>> 8) & 0xff, value & 0xff];
@@ -40,6 +41,8 @@ var tq5Page = (function () {
     longestCatchUp: 0,   // the most Timer1 ticks handed over back to back, without a wait
     cycles: 0,           // event pumps: one after every main-loop cycle and splash frame
     lcdFrames: 0,        // LCD pictures painted
+    lit: null,           // the LCD's colours as last painted, 0xRRGGBB
+    unlit: null,
     firstLcdFrameAt: 0,  // performance.now() of the first one
     faceShownAt: 0,      // of the first animation frame with the face picture loaded
     readyAt: 0,
@@ -222,9 +225,22 @@ var tq5Page = (function () {
     return true;
   }
 
+  // The panel's colours now; true when they differ from those last painted.
+  function readColours() {
+    const lit = Module._PageLcdLitRgb() >>> 0;
+    const unlit = Module._PageLcdUnlitRgb() >>> 0;
+    if (lit === page.lit && unlit === page.unlit) return false;
+    page.lit = lit;
+    page.unlit = unlit;
+    LIT = rgb(lit);
+    UNLIT = rgb(unlit);
+    return true;
+  }
+
   page.presentLcd = (pointer) => {
     const bytes = Module.HEAPU8.subarray(pointer, pointer + LCD_BYTES);
-    if (shown && sameBytes(bytes, shown)) return;
+    const recoloured = readColours();
+    if (shown && sameBytes(bytes, shown) && !recoloured) return;
     shown = Uint8Array.from(bytes);
     paintLcd();
     if (++page.lcdFrames === 1) page.firstLcdFrameAt = performance.now();
@@ -328,8 +344,7 @@ var tq5Page = (function () {
   else connect();
 
   page.start = () => {
-    LIT = rgb(Module._PageLcdLitRgb());
-    UNLIT = rgb(Module._PageLcdUnlitRgb());
+    readColours();
     timersStart = performance.now();
     page.timersStart = timersStart;
     idleTimers();

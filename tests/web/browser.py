@@ -110,7 +110,7 @@ class Browser:
 
 
 # Reads the 2x canvas as 64 rows of 114 characters; a block of two colours, or a colour that is
-# neither of the LCD's, comes back as '?'.
+# neither of the two the page paints the LCD in now, comes back as '?'.
 LCD_FRAME_SCRIPT = r'''
 const canvas = document.getElementById('lcd');
 if (canvas.width !== 228 || canvas.height !== 128)
@@ -124,7 +124,7 @@ context.drawImage(canvas, 0, 0);
 const data = context.getImageData(0, 0, 228, 128).data;
 const colour = (x, y) => { const i = (y * 228 + x) * 4;
   return (data[i] << 24 | data[i + 1] << 16 | data[i + 2] << 8 | data[i + 3]) >>> 0; };
-const LIT = 0x000000ff, UNLIT = 0xc6cac0ff;
+const LIT = (tq5Page.lit * 256 + 255) >>> 0, UNLIT = (tq5Page.unlit * 256 + 255) >>> 0;
 const rows = [];
 for (let y = 0; y < 64; ++y) {
   let row = '';

@@ -3,10 +3,14 @@ steps, the slider, the lamp, the wheel, a reload, and a clean console throughout
 
     /usr/bin/python3 tests/web/test_page.py SITE TQ5_SCRIPT [unittest arguments]
 """
+import os
+import struct
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
+import zlib
 
 import browser
 from browser import Browser
@@ -24,6 +28,52 @@ def script_frame(lines):
     result = subprocess.run([browser.TQ5_SCRIPT, '-'], input=script, capture_output=True, text=True,
                             check=True)
     return '\n'.join(result.stdout.splitlines()[-64:])
+
+
+def png_colours(path):
+    """The colours (0xRRGGBB) of an 8-bit RGB PNG without interlacing, as tq5-script writes."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    pos, idat, width, height = 8, b'', 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour_type, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            assert (depth, colour_type, interlace) == (8, 2, 0), 'not 8-bit RGB'
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    raw, stride, previous, colours = zlib.decompress(idat), width * 3, None, set()
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        up = previous or bytearray(stride)
+        for i in range(stride):
+            a = line[i - 3] if i >= 3 else 0
+            b, c = up[i], (up[i - 3] if i >= 3 else 0)
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        colours.update(line[i] << 16 | line[i + 1] << 8 | line[i + 2] for i in range(0, stride, 3))
+        previous = line
+    return colours
+
+
+def script_colours(lines):
+    """The colours of the LCD in tq5-script's picture after the same steps as script_frame."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'lcd.png')
+        script = '\n'.join(['on', 'cycle'] + lines + ['cycle', 'cycle', 'shot ' + path + ' 1'])
+        subprocess.run([browser.TQ5_SCRIPT, '-'], input=script + '\n', capture_output=True,
+                       text=True, check=True)
+        return png_colours(path)
 
 
 def key_lines(keys):
@@ -77,6 +127,9 @@ class PageTest(unittest.TestCase):
         if actual != expected:
             self.fail('%s: the canvas differs from tq5-script\n--- canvas\n%s\n--- tq5-script\n%s'
                       % (what, actual, expected))
+        # In the colours tq5-script paints the same frame in: the panel's contrast and backlight.
+        painted = set(self.browser.js('return [tq5Page.lit, tq5Page.unlit]'))
+        self.assertEqual(script_colours(lines), painted, what + ': the LCD\'s colours')
 
     def wheel_over(self, element_id, notches):
         knob = self.browser.driver.find_element('id', element_id)
@@ -96,6 +149,8 @@ class PageTest(unittest.TestCase):
              ['push'] + ['cw'] * 3 + ['push'] + ['cw'] * 3 + ['push', 'push'] + ['f1'] * 5),
             ('the flight log', ['push', 'cw', 'push', 'cw', 'push']),
             ('contrast raised to 42', ['f2'] + ['cw'] * 5),
+            ('the backlight switched off in DISP SETUP',
+             ['push', 'cw', 'cw', 'push', 'cw', 'cw', 'push', 'cw']),
         ]
         for what, keys in cases:
             with self.subTest(what):
