@@ -26,9 +26,8 @@ uint32_t PeriodRpm() {
     return r;
 }
 
-// 12000 = 60 s x 2 windows per second x 100 for the hundredths of PulsesPerRev100.
 uint32_t PulseCountRpm() {
-    return (State.LastWindowPulses * 12000u) / State.PulsesPerRev100;
+    return PulseCountRpmOf(State.LastWindowPulses, State.PulsesPerRev100);
 }
 
 }  // namespace

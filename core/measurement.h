@@ -18,6 +18,12 @@ constexpr uint32_t PulsePeriodOf(uint32_t pulses) {
 // The longest period the input gives: one pulse in the window.
 constexpr uint32_t PULSE_PERIOD_MAX = PulsePeriodOf(1);
 
+// The RPM a 500 ms window's pulses give by count, before the RPM_LIMIT clamp: 12000 = 60 s x 2
+// windows per second x 100 for the hundredths of PulsesPerRev100, in unsigned 32-bit arithmetic.
+constexpr uint32_t PulseCountRpmOf(uint32_t pulses, uint32_t pulsesPerRev100) {
+    return (pulses * 12000u) / pulsesPerRev100;
+}
+
 // Samples the pulse input, computes Rpm, raises MaxRpm, sets or clears the alarm flags.
 void UpdateMeasurement();
 // The period constant of a PulsesPerRev100 setting (1 ... 50000), in signed 32-bit steps.

@@ -16,6 +16,11 @@ constexpr StepRange rangeRpmThreshold{1000, 99500};
 constexpr StepRange rangePulsesPerRev{1, 50000};
 // The LCD's contrast steps, 0 ... CONTRAST_MAX.
 constexpr uint8_t CONTRAST_MAX = 57;
+
+// Factory settings that other parts show as well: the contrast the panel starts at, and the PUL/REV
+// the slider's example is worked out at before the first "ON".
+constexpr uint8_t FACTORY_CONTRAST = 37;
+constexpr uint32_t FACTORY_PULSES_PER_REV100 = 600;
 // KeyStep, PulsesPerRev100's step per key: one hundredth, or ten with KeyFast checked.
 constexpr uint8_t KEY_STEP_SINGLE = 1;
 constexpr uint8_t KEY_STEP_FAST = 10;

@@ -3,6 +3,7 @@
 
 #include "core/hooks.h"
 #include "core/measurement.h"
+#include "core/settings.h"
 
 constinit InstrumentState State = ProgramStartState();
 
@@ -15,10 +16,10 @@ void ResetToDefaults() {
     State.ScaleRpm = 25000;
     State.AlarmRpm = 45000;
     State.AlarmEnabled = 1;
-    State.PulsesPerRev100 = 600;
+    State.PulsesPerRev100 = FACTORY_PULSES_PER_REV100;
     State.PeriodMode = 0;
     State.FullScaleRpm = 50000;
-    State.Contrast = 37;
+    State.Contrast = FACTORY_CONTRAST;
     ApplyContrast();
     State.Backlight = 1;
     BacklightOn();

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/measurement.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "pcmain/qt/form1.h"
 #include "shell/qt/hotspot.h"
@@ -20,18 +21,14 @@
 namespace {
 
 constexpr uint32_t EXAMPLE_PULSES = 2250;
-// What "ON" loads; the setting reads 0 until the first "ON".
-constexpr uint32_t FACTORY_PULSES_PER_REV100 = 600;
-// RPM = pulses per half second x 12000 / PulsesPerRev100 (60 s, two windows a second, and the
-// hundredths of the setting), and the instrument reads at most RPM_LIMIT.
-constexpr uint32_t RPM_PER_PULSE_AND_REV100 = 12000;
 
 }  // namespace
 
+// The setting reads 0 until the first "ON", which loads the factory PUL/REV; the example is the
+// RPM the instrument's count gives, at most RPM_LIMIT.
 QString SliderHint(uint32_t pulsesPerRev100) {
     const uint32_t perRev = pulsesPerRev100 != 0 ? pulsesPerRev100 : FACTORY_PULSES_PER_REV100;
-    const uint64_t rpm =
-        std::min<uint64_t>(uint64_t{EXAMPLE_PULSES} * RPM_PER_PULSE_AND_REV100 / perRev, RPM_LIMIT);
+    const uint32_t rpm = std::min(PulseCountRpmOf(EXAMPLE_PULSES, perRev), RPM_LIMIT);
     return QStringLiteral("Engine sensor: pulses per half second. %1 gives %2 RPM at %3.%4 pulses "
                           "per revolution")
         .arg(EXAMPLE_PULSES)

@@ -3,12 +3,14 @@
 #pragma once
 #include <cstdint>
 
+#include "core/settings.h"
+
 // The colours at the factory settings: black on the light grey of the face's LCD window.
 constexpr uint32_t LCD_LIT_RGB = 0x000000;
 constexpr uint32_t LCD_UNLIT_RGB = 0xC6CAC0;
 
 // The contrast step power-on loads; the steps run 0 ... CONTRAST_MAX (57).
-constexpr uint8_t LCD_CONTRAST_FACTORY = 37;
+constexpr uint8_t LCD_CONTRAST_FACTORY = FACTORY_CONTRAST;
 
 struct LcdColours {
     uint32_t lit = LCD_LIT_RGB;  // 0xRRGGBB
