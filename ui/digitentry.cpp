@@ -1,16 +1,15 @@
 // Digit entry shared by the time and code screens.
 #include "ui/digitentry.h"
 
-#include <cstdio>
-
 #include "core/state.h"
+#include "lcd/numbertext.h"
 #include "lcd/text.h"
 #include "ui/keys.h"
 
 void DrawEditDigits(std::span<const uint8_t> columns, uint8_t y) {
     for (uint8_t i = 0; i < columns.size() && i < EDIT_DIGIT_COUNT; ++i) {
         char digit[TEXT_BUFFER_SIZE];
-        std::snprintf(digit, sizeof digit, "%d", State.EditDigits[i]);
+        NumberText(digit).Number(State.EditDigits[i]);
         LcdText8(columns[i], y, digit, doubleHeight, State.Cursor == i ? inverse : normal);
     }
 }

@@ -1,10 +1,9 @@
 // The flight log row: entry number and flight time in the minutes or hundredths of the Hobbs mode.
 #include "ui/flightlogrow.h"
 
-#include <cstdio>
-
 #include "core/state.h"
 #include "lcd/furniture.h"
+#include "lcd/numbertext.h"
 #include "lcd/text.h"
 #include "ui/flighttime.h"
 
@@ -17,6 +16,6 @@ void DrawFlightLogRow(uint8_t index, uint8_t baseY, uint8_t firstIndex) {
     if (hours <= FLIGHT_HOURS_MAX)
         FormatFlightTime(time, sizeof time, hours, State.FlightLogMinutes[index]);
     char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%d: %s", index + 1, time);
+    NumberText(text).Number(index + 1u).Text(": ").Text(time);
     DrawRowText(0, static_cast<uint8_t>((index - firstIndex) * 8 + baseY), text, normal);
 }

@@ -1,9 +1,8 @@
 // Times in the hour fraction of HOUR FRACT: minutes behind a colon, or hundredths behind a point.
 #include "ui/flighttime.h"
 
-#include <cstdio>
-
 #include "core/state.h"
+#include "lcd/numbertext.h"
 
 unsigned HourFraction(unsigned minutes) {
     return State.HourFractionDecimal == 1 ? minutes * 168u / 100u : minutes;
@@ -15,5 +14,5 @@ uint8_t MinutesOfHundredths(unsigned hundredths) {
 
 void FormatFlightTime(char* text, std::size_t size, unsigned hours, unsigned minutes) {
     const char separator = State.HourFractionDecimal == 1 ? '.' : ':';
-    std::snprintf(text, size, "%02u%c%02u", hours, separator, HourFraction(minutes));
+    NumberText(text, size).Number(hours, 2, '0').Char(separator).Number(HourFraction(minutes), 2, '0');
 }

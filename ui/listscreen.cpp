@@ -1,11 +1,10 @@
 // The list kit: every list screen is one table of lines run by this routine.
 #include "ui/listscreen.h"
 
-#include <cstdio>
-
 #include "core/state.h"
 #include "lcd/furniture.h"
 #include "lcd/lcd.h"
+#include "lcd/numbertext.h"
 #include "lcd/text.h"
 #include "ui/dispatch.h"
 #include "ui/editors.h"
@@ -87,9 +86,9 @@ void DrawDoneLine(uint8_t y, uint8_t video) {
     LcdText8CentredConst(LCD_CENTRE_COLUMN, y, DONE_TEXT, single, video);
 }
 
-void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width) {
+void DrawNumberRow(uint8_t line, const char* label, uint32_t value, unsigned width) {
     char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%*ld", width, static_cast<long>(value));
+    NumberText(text).Number(value, width);
     DrawMenuRowConstLabel(line, label, text, MenuRowHighlight(line));
 }
 

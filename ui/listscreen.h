@@ -65,7 +65,7 @@ void DrawDoneLine(uint8_t y, uint8_t video);
 
 // The menu row of a number setting: `label`, then the value in decimal, right-aligned in `width`
 // characters (0: as many as it has).
-void DrawNumberRow(uint8_t line, const char* label, uint32_t value, int width = 0);
+void DrawNumberRow(uint8_t line, const char* label, uint32_t value, unsigned width = 0);
 
 // One run of a list screen: the title, the lines 0 ... last (the DONE line centred on row 8,
 // action lines at the left edge, both inverse while selected; value and toggle lines as menu

@@ -1,9 +1,8 @@
 // The main display's picture: flight and Hobbs times, the big readout, the bar graph of the mode.
 #include "ui/maindisplay.h"
 
-#include <cstdio>
-
 #include "core/state.h"
+#include "lcd/numbertext.h"
 #include "lcd/text.h"
 #include "ui/barparts.h"
 #include "ui/flighttime.h"
@@ -19,8 +18,10 @@ void DrawTopLine() {
     char hobbs[TEXT_BUFFER_SIZE];
     FormatFlightTime(flight, sizeof flight, State.FlightHours, State.FlightMinutes);
     const char separator = State.HourFractionDecimal == 1 ? '.' : ':';
-    std::snprintf(hobbs, sizeof hobbs, "%04u%c%02u", unsigned{State.HobbsHours}, separator,
-                  HourFraction(State.HobbsMinutes));
+    NumberText(hobbs)
+        .Number(State.HobbsHours, 4, '0')
+        .Char(separator)
+        .Number(HourFraction(State.HobbsMinutes), 2, '0');
     LcdText8(0, 0, flight, single, normal);
     LcdText8(59, 0, hobbs, single, normal);
 }
@@ -30,11 +31,11 @@ void DrawReadout() {
     char text[TEXT_BUFFER_SIZE];
     if (State.DisplayPercent == 0) {
         const uint32_t rpm = State.Rpm > READOUT_MAX ? READOUT_MAX : State.Rpm;
-        std::snprintf(text, sizeof text, "%5ld", static_cast<long>(rpm));
+        NumberText(text).Number(rpm, 5);
         LcdBigText(2, 8, text);
     } else {
         const uint32_t percent = State.Rpm * 100u / State.FullScaleRpm;
-        std::snprintf(text, sizeof text, "%3ld%%", static_cast<long>(percent));
+        NumberText(text).Number(percent, 3).Char('%');
         LcdBigText(6, 8, text);
     }
 }

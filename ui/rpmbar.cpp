@@ -1,7 +1,6 @@
 // The bar graph in RPM mode: 0 ... ScaleRpm across the frame, eight ticks, the scale at the right.
-#include <cstdio>
-
 #include "core/state.h"
+#include "lcd/numbertext.h"
 #include "lcd/text.h"
 #include "ui/barparts.h"
 #include "ui/barscale.h"
@@ -19,7 +18,7 @@ void DrawRpmBar() {
     DrawDoubleMark(BarColumn(scale, barScale));
 
     char label[TEXT_BUFFER_SIZE];
-    std::snprintf(label, sizeof label, "%6ld", static_cast<long>(scale));
+    NumberText(label).Number(State.ScaleRpm, 6);
     LcdText8(67, 56, label, single, normal);
 
     if (State.AlarmEnabled == 1 && static_cast<int32_t>(State.AlarmRpm) <= scale)

@@ -1,10 +1,9 @@
 // MAX RPM: the peak since the last reset, in RPM or in percent and RPM, with a reset on F1.
-#include <cstdio>
-
 #include "core/measurement.h"
 #include "core/state.h"
 #include "lcd/furniture.h"
 #include "lcd/lcd.h"
+#include "lcd/numbertext.h"
 #include "lcd/text.h"
 #include "ui/confirmation.h"
 #include "ui/dispatch.h"
@@ -15,7 +14,7 @@ namespace {
 
 void DrawPeakRpm(uint8_t y) {
     char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%ld RPM", static_cast<long>(State.MaxRpm));
+    NumberText(text).Number(State.MaxRpm).Text(" RPM");
     LcdText8Centred(LCD_CENTRE_COLUMN, y, text, doubleHeight, normal);
 }
 
@@ -23,8 +22,7 @@ void DrawPeakRpm(uint8_t y) {
 void DrawPeakPercent() {
     const uint32_t tenths = PeakPercentTenths(State.MaxRpm, State.FullScaleRpm);
     char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%lu.%lu %%", static_cast<unsigned long>(tenths / 10),
-                  static_cast<unsigned long>(tenths % 10));
+    NumberText(text).Number(tenths / 10).Char('.').Number(tenths % 10).Text(" %");
     LcdText8Centred(LCD_CENTRE_COLUMN, 15, text, doubleHeight, normal);
 }
 

@@ -1,10 +1,9 @@
 // RPM SETUP: how RPM is measured and shown. Every change takes effect from the next cycle, except
 // the pulse-period constant, which is computed again only when the screen is left through DONE.
-#include <cstdio>
-
 #include "core/measurement.h"
 #include "core/state.h"
 #include "lcd/furniture.h"
+#include "lcd/numbertext.h"
 #include "lcd/text.h"
 #include "ui/editors.h"
 #include "ui/listscreen.h"
@@ -33,10 +32,12 @@ void DrawAlarmSwitchRow(uint8_t line) {
         DrawMenuRowConst(line, "ALM ON/OFF:", "OFF", MenuRowHighlight(line));
 }
 
-// From 100.00 the line is 15 characters and its last one falls off the right edge.
+// Hundredths shown with two decimals. From 100.00 the line is 15 characters and its last one falls
+// off the right edge.
 void DrawPulsesRow(uint8_t line) {
     char text[TEXT_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%.2f", State.PulsesPerRev100 * 0.01);
+    const uint32_t hundredths = State.PulsesPerRev100;
+    NumberText(text).Number(hundredths / 100).Char('.').Number(hundredths % 100, 2, '0');
     DrawMenuRowConstLabel(line, "PUL/REV: ", text, MenuRowHighlight(line));
 }
 

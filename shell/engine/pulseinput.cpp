@@ -1,11 +1,10 @@
 // Samples the pulse slider through the window seam, and keeps the caption it shows beside it.
 #include "shell/engine/pulseinput.h"
 
-#include <cstdio>
-
 #include "core/measurement.h"
 #include "core/platform.h"
 #include "core/state.h"
+#include "lcd/numbertext.h"
 #include "shell/engine/instrument.h"
 
 WindowSeam* ShellWindow = nullptr;
@@ -16,7 +15,7 @@ constexpr std::size_t CAPTION_SIZE = 12;  // a 32-bit number and its terminator
 char caption[CAPTION_SIZE] = "0";
 
 void SetCaption(uint32_t position) {
-    std::snprintf(caption, sizeof caption, "%u", static_cast<unsigned>(position));
+    NumberText(caption).Number(position);
 }
 
 // The caption follows the position, and the front end shows it.
