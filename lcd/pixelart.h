@@ -6,9 +6,16 @@
 
 namespace pixelart {
 
-// A malformed picture stops the compile: a throw cannot be evaluated in a constant expression.
+// Not constexpr: reaching it in a constant expression is an error that names `what`. It is never
+// reached at run time, since the pictures are turned into bytes only at compile time.
+[[noreturn]] inline void Malformed(const char* /*what*/) {
+    __builtin_trap();
+}
+
+// A malformed picture stops the compile: the call to Malformed cannot be evaluated in a constant
+// expression. No throw, so the check works with and without exceptions (the firmware has none).
 constexpr void Require(bool ok, const char* what) {
-    if (!ok) throw what;
+    if (!ok) Malformed(what);
 }
 
 constexpr std::size_t Length(const char* s) {
