@@ -23,19 +23,30 @@ namespace {
 
 using Words = std::span<const std::string_view>;
 using Handler = Outcome (*)(Session&, Words);
+// The reason the arguments are refused, or an empty text.
+using Check = std::string (*)(Words);
 
 constexpr uint64_t MAX_CYCLES = 10'000'000;
 constexpr uint64_t DEFAULT_SCALE = 2;
 constexpr uint64_t MAX_SCALE = 16;
 
-Outcome BadNumber(Session& s, NumberStatus status, std::string_view what, std::string_view word,
-                  uint64_t min, uint64_t max) {
-    const std::string range = std::to_string(min) + " to " + std::to_string(max);
-    return s.Fail(EXIT_BAD_INPUT, NumberError(status, what, word, range));
+// The number in WORD, refused as NumberError says when it is not one of min ... max.
+std::string CheckNumber(std::string_view what, std::string_view word, uint64_t min, uint64_t max) {
+    uint64_t value = 0;
+    const NumberStatus status = ParseNumber(word, min, max, value);
+    if (status == NumberStatus::ok) return {};
+    return NumberError(status, what, word, std::to_string(min) + " to " + std::to_string(max));
 }
 
-// Each command checks all its arguments before it touches the instrument: a bad line changes
-// nothing.
+// The value of a number its check has let through.
+uint64_t Number(std::string_view word, uint64_t min, uint64_t max) {
+    uint64_t value = 0;
+    ParseNumber(word, min, max, value);
+    return value;
+}
+
+// Each command's arguments are checked before it runs (CommandRefusal), so a bad line changes
+// nothing; what the check cannot know, the instrument's state, the command checks itself.
 
 Outcome On(Session& s, Words) {
     const bool wasOn = PowerCycleActive();
@@ -51,51 +62,60 @@ Outcome Off(Session&, Words) {
     return PowerCycleActive() ? Outcome::resume : Outcome::next;
 }
 
-Outcome Key(Session& s, Words args) {
-    for (const NamedKey& key : KEY_NAMES) {
-        if (key.name != args[0]) continue;
-        PressKey(key.code);
-        return Outcome::next;
-    }
-    return s.Fail(EXIT_BAD_INPUT, "unknown key " + Quoted(args[0]) + " (push, cw, ccw, f1, f2)");
+std::string CheckKey(Words args) {
+    for (const NamedKey& key : KEY_NAMES)
+        if (key.name == args[0]) return {};
+    return "unknown key " + Quoted(args[0]) + " (push, cw, ccw, f1, f2)";
+}
+
+Outcome Key(Session&, Words args) {
+    for (const NamedKey& key : KEY_NAMES)
+        if (key.name == args[0]) PressKey(key.code);
+    return Outcome::next;
+}
+
+std::string CheckSlider(Words args) {
+    return CheckNumber("slider position", args[0], 0, SLIDER_MAX);
 }
 
 Outcome Slider(Session& s, Words args) {
-    uint64_t position = 0;
-    const NumberStatus status = ParseNumber(args[0], 0, SLIDER_MAX, position);
-    if (status != NumberStatus::ok)
-        return BadNumber(s, status, "slider position", args[0], 0, SLIDER_MAX);
-    s.slider = static_cast<uint32_t>(position);
+    s.slider = static_cast<uint32_t>(Number(args[0], 0, SLIDER_MAX));
     SliderMoved();  // Label13 names the position in every state, as in the window
     return Outcome::next;
 }
 
+std::string CheckKeyFast(Words args) {
+    if (args[0] == "on" || args[0] == "off") return {};
+    return "keyfast takes on or off, not " + Quoted(args[0]);
+}
+
 Outcome KeyFast(Session& s, Words args) {
-    if (args[0] != "on" && args[0] != "off")
-        return s.Fail(EXIT_BAD_INPUT, "keyfast takes on or off, not " + Quoted(args[0]));
     s.keyFast = args[0] == "on";
     return Outcome::next;
 }
 
+std::string CheckCycle(Words args) {
+    return args.empty() ? std::string() : CheckNumber("cycle count", args[0], 0, MAX_CYCLES);
+}
+
 Outcome Cycle(Session& s, Words args) {
-    uint64_t cycles = 1;
-    if (!args.empty()) {
-        const NumberStatus status = ParseNumber(args[0], 0, MAX_CYCLES, cycles);
-        if (status != NumberStatus::ok)
-            return BadNumber(s, status, "cycle count", args[0], 0, MAX_CYCLES);
-    }
-    if (!PowerCycleActive()) return s.Fail(EXIT_BAD_INPUT, "cycle while the instrument is off");
+    const uint64_t cycles = args.empty() ? 1 : Number(args[0], 0, MAX_CYCLES);
+    if (!PowerCycleActive()) return s.Fail(EXIT_BAD_INPUT, CYCLE_WHILE_OFF);
     s.cyclesLeft = cycles;
     s.progress.Start("cycle " + std::to_string(cycles), cycles, Progress::Unit::cycle);
     return cycles > 0 ? Outcome::resume : Outcome::next;
+}
+
+std::string CheckWait(Words args) {
+    const Duration duration = ParseDuration(args[0]);
+    if (!duration.error) return {};
+    return "duration " + Quoted(args[0]) + " " + duration.error;
 }
 
 // While the instrument is on, each step's timers run here or between cycles, and the main loop
 // runs the step's cycle; while it is off, only the timers run.
 Outcome Wait(Session& s, Words args) {
     const Duration duration = ParseDuration(args[0]);
-    if (duration.error)
-        return s.Fail(EXIT_BAD_INPUT, "duration " + Quoted(args[0]) + " " + duration.error);
     s.progress.Start("wait " + std::string(args[0]), duration.steps, Progress::Unit::step);
     if (!PowerCycleActive()) {
         for (uint64_t i = 0; i < duration.steps; ++i)
@@ -114,12 +134,12 @@ Outcome Lcd(Session& s, Words) {
     return s.Written();
 }
 
+std::string CheckShot(Words args) {
+    return args.size() > 1 ? CheckNumber("scale", args[1], 1, MAX_SCALE) : std::string();
+}
+
 Outcome Shot(Session& s, Words args) {
-    uint64_t scale = DEFAULT_SCALE;
-    if (args.size() > 1) {
-        const NumberStatus status = ParseNumber(args[1], 1, MAX_SCALE, scale);
-        if (status != NumberStatus::ok) return BadNumber(s, status, "scale", args[1], 1, MAX_SCALE);
-    }
+    const uint64_t scale = args.size() > 1 ? Number(args[1], 1, MAX_SCALE) : DEFAULT_SCALE;
     const std::string path(args[0]);
     errno = 0;
     if (WriteLcdPng(path.c_str(), static_cast<int>(scale), s.shownLcd, s.shownColours))
@@ -128,9 +148,13 @@ Outcome Shot(Session& s, Words args) {
     return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));
 }
 
-Outcome Print(Session& s, Words args) {
+std::string CheckPrint(Words args) {
     for (std::string_view name : args)
-        if (!IsFieldName(name)) return s.Fail(EXIT_BAD_INPUT, UnknownName(name));
+        if (!IsFieldName(name)) return UnknownName(name);
+    return {};
+}
+
+Outcome Print(Session& s, Words args) {
     std::string value;
     for (std::string_view name : args) {
         FormatField(name, value);
@@ -139,12 +163,15 @@ Outcome Print(Session& s, Words args) {
     return s.Written();
 }
 
+std::string CheckExpect(Words args) {
+    return IsFieldName(args[0]) ? std::string() : UnknownName(args[0]);
+}
+
 Outcome Expect(Session& s, Words args) {
     std::string value;
-    if (!FormatField(args[0], value)) return s.Fail(EXIT_BAD_INPUT, UnknownName(args[0]));
+    FormatField(args[0], value);
     if (value == args[1]) return Outcome::next;
-    return s.Fail(EXIT_EXPECT_FAILED,
-                  "expected " + std::string(args[0]) + "=" + Printable(args[1]) + ", got " + value);
+    return s.Fail(EXIT_EXPECT_FAILED, ExpectFailure(args[0], args[1]) + value);
 }
 
 // A testing aid: the value is written into the record as if the instrument had reached it.
@@ -162,6 +189,7 @@ struct Command {
     std::string_view syntax;
     std::string_view help;
     Handler run;
+    Check check = nullptr;  // none: any arguments of the right number
 };
 
 constexpr Command COMMANDS[] = {
@@ -174,28 +202,32 @@ constexpr Command COMMANDS[] = {
     {"key", 1, 1, "key push|cw|ccw|f1|f2",
      "press the knob, \"Clockwise\", \"AntiClockwise\", F1 or F2 (one-key mailbox: a key "
      "while one waits is dropped). The next cycle handles it and the one after draws its result",
-     Key},
-    {"slider", 1, 1, "slider N", "move the pulse slider to N (0 ... 20000; 1 at start)", Slider},
-    {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast},
+     Key, CheckKey},
+    {"slider", 1, 1, "slider N", "move the pulse slider to N (0 ... 20000; 1 at start)", Slider,
+     CheckSlider},
+    {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast,
+     CheckKeyFast},
     {"cycle", 0, 1, "cycle [N]",
      "run N main-loop cycles (default 1, at most 10000000) with no time passing; "
      "only while on. A cycle draws a whole frame, about 1 to 2 microseconds, so the longest "
      "run takes 10 to 20 seconds",
-     Cycle},
+     Cycle, CheckCycle},
     {"wait", 1, 1, "wait DURATION",
      "let time pass in 100 ms steps: Timer1, Timer2 every fifth step, then a cycle if on; "
      "DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most 1000 h. While "
      "on, every step runs a cycle, so wait 1000h (36000000 cycles) takes about a minute; while "
      "off, under a second",
-     Wait},
+     Wait, CheckWait},
     {"lcd", 0, 0, "lcd", "print the LCD: 64 lines of 114 characters, '#' lit, '.' unlit", Lcd},
     {"shot", 1, 2, "shot FILE [SCALE]",
      "write the LCD as a PNG at SCALE x (default 2, at most 16), in the colours its contrast and "
      "backlight gave it: at the factory settings lit black, unlit grey",
-     Shot},
-    {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print},
+     Shot, CheckShot},
+    {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print,
+     CheckPrint},
     {"expect", 2, 2, "expect NAME VALUE",
-     "compare NAME's printed value with VALUE; on a difference exit with status 1", Expect},
+     "compare NAME's printed value with VALUE; on a difference exit with status 1", Expect,
+     CheckExpect},
     {"set", 2, 2, "set NAME VALUE",
      "a testing aid: put VALUE, written as print shows it, into a state field as if the "
      "instrument had reached it, to start from an edge such as HobbsHours 10000 without the "
@@ -220,16 +252,30 @@ constexpr std::size_t HELP_INDENT = 25;
 
 }  // namespace
 
-Outcome RunCommand(Session& session, std::span<const std::string_view> words) {
+const char* const CYCLE_WHILE_OFF = "cycle while the instrument is off";
+
+bool IsCommand(std::string_view name) {
+    return FindCommand(name) != nullptr;
+}
+
+std::string CommandRefusal(std::span<const std::string_view> words) {
     const Command* command = FindCommand(words[0]);
-    if (!command) return session.Fail(EXIT_BAD_INPUT, UnknownCommand(words[0]));
+    if (!command) return UnknownCommand(words[0]);
     const Words args = words.subspan(1);
     if (args.size() < command->minArgs)
-        return session.Fail(EXIT_BAD_INPUT,
-                            "missing argument (" + std::string(command->syntax) + ")");
-    if (args.size() > command->maxArgs)
-        return session.Fail(EXIT_BAD_INPUT, "extra argument " + Quoted(args[command->maxArgs]));
-    return command->run(session, args);
+        return "missing argument (" + std::string(command->syntax) + ")";
+    if (args.size() > command->maxArgs) return "extra argument " + Quoted(args[command->maxArgs]);
+    return command->check ? command->check(args) : std::string();
+}
+
+std::string ExpectFailure(std::string_view name, std::string_view expected) {
+    return "expected " + std::string(name) + "=" + Printable(expected) + ", got ";
+}
+
+Outcome RunCommand(Session& session, std::span<const std::string_view> words) {
+    const std::string refusal = CommandRefusal(words);
+    if (!refusal.empty()) return session.Fail(EXIT_BAD_INPUT, refusal);
+    return FindCommand(words[0])->run(session, words.subspan(1));
 }
 
 void PrintHelp(std::FILE* out) {

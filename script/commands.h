@@ -2,12 +2,24 @@
 #pragma once
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "script/session.h"
 
 // Runs one command; words[0] is the command's name, the rest its arguments.
 Outcome RunCommand(Session& session, std::span<const std::string_view> words);
+
+// Why a command line is refused before it runs, as RunCommand reports it: an unknown command,
+// a missing or extra argument, an argument the command does not take (an unknown key or name, a
+// number out of range, a bad duration); an empty text when it may run. What depends on the
+// instrument's state is checked as the command runs: a cycle while off (CYCLE_WHILE_OFF).
+std::string CommandRefusal(std::span<const std::string_view> words);
+extern const char* const CYCLE_WHILE_OFF;
+// A command of the table above (on, off, ..., set).
+bool IsCommand(std::string_view name);
+// The start of a failed expect's message, "expected NAME=VALUE, got ", which the value found ends.
+std::string ExpectFailure(std::string_view name, std::string_view expected);
 
 constexpr const char* USAGE = "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]";
 

@@ -99,10 +99,8 @@ Outcome ScriptWindow::RunNextLine() {
         session.finished = true;
         return Outcome::stop;
     case LineReader::Result::tooLong:
-        return session.Fail(EXIT_BAD_INPUT, "line longer than 4096 characters");
     case LineReader::Result::readError:
-        return session.Fail(EXIT_BAD_INPUT, std::string("cannot read the script: ") +
-                                                std::strerror(reader.ReadErrno()));
+        return session.Fail(EXIT_BAD_INPUT, reader.Failure(result));
     case LineReader::Result::line:
         break;
     }

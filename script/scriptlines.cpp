@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,12 @@ LineReader::Result LineReader::Next() {
 LineReader::Result LineReader::ReadError() {
     readErrno = errno;
     return Result::readError;
+}
+
+std::string LineReader::Failure(Result result) const {
+    if (result == Result::tooLong)
+        return "line longer than " + std::to_string(MAX_LINE_LENGTH) + " characters";
+    return std::string("cannot read the script: ") + std::strerror(readErrno);
 }
 
 namespace {

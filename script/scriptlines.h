@@ -20,6 +20,8 @@ public:
     uint64_t LineNumber() const { return number; }
     // The cause of the last read error, as errno gives it.
     int ReadErrno() const { return readErrno; }
+    // Why the line could not be read (tooLong, readError), as a script's error reports it.
+    std::string Failure(Result result) const;
 
 private:
     Result ReadError();
