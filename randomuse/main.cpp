@@ -24,6 +24,7 @@ struct Options {
     uint64_t events = 300'000;
     uint64_t runLength = 10'000;
     bool everyScreen = false;
+    bool script = false;
     const char* replay = nullptr;
 };
 
@@ -31,10 +32,12 @@ int Usage() {
     std::fputs(
         "usage: tq5-randomuse [--seed N] [--events N] [--run-length N] [--every-screen]\n"
         "       tq5-randomuse --replay SCRIPT\n"
+        "       tq5-randomuse --script [--seed N] [--events N]\n"
         "Runs N random events (default 300000) in runs of --run-length (default 10000), each\n"
         "from program start with its own seed (run r: seed + r), and checks the state's\n"
         "rules after every event. --every-screen also fails when a screen never ran.\n"
         "--replay runs a script's lines as the events, with the same checks.\n"
+        "--script prints the first run's events as a script, and runs nothing.\n"
         "Exit status: 0 all rules held, 1 a rule broke (or a screen was not reached), 2 usage.\n",
         stderr);
     return EXIT_USAGE;
@@ -43,8 +46,8 @@ int Usage() {
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--every-screen") {
-            options.everyScreen = true;
+        if (arg == "--every-screen" || arg == "--script") {
+            (arg == "--script" ? options.script : options.everyScreen) = true;
             continue;
         }
         if (i + 1 == argc) return false;
@@ -122,6 +125,12 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return Usage();
     if (options.replay) return ReplayFile(options.replay);
+    // The events of one run as a script, for tq5-script or another driver to play.
+    if (options.script) {
+        for (const std::string& line : RandomEvents(options.seed, options.events))
+            std::printf("%s\n", line.c_str());
+        return std::fflush(stdout) == 0 ? 0 : EXIT_USAGE;
+    }
     std::vector<uint64_t> cycles(AllScreens().size(), 0);
     uint64_t done = 0;
     for (uint64_t run = 0; done < options.events; ++run) {
