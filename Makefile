@@ -6,6 +6,8 @@
 # make install [PREFIX=...] [DESTDIR=...]: the simulator on the desktop; make package: a .deb.
 # make docs: install, build, and make the pictures and lists in docs/ afresh from the program.
 # make web: the instrument as a page in $(WEB_BUILD)/site; make serve: that page on 127.0.0.1.
+# make firmware: the instrument as Cortex-M3 firmware in $(BUILD)/firmware, the runner
+# $(BUILD)/bin/tq5-firmware-run, and the firmware's figures (flash, RAM, stack, instructions).
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARM64_BUILD ?= build-arm64
@@ -16,7 +18,7 @@ PREFIX ?= /usr/local
 WEB_BUILD ?= build-web
 
 .PHONY: all deps configure build test test-plain test-asan test-arm64 run soak install package docs clean \
-        web serve
+        web serve firmware
 
 all: build
 
@@ -87,6 +89,12 @@ web: deps
 
 serve: web
 	/usr/bin/python3 web/serve.py $(WEB_BUILD)/site
+
+# The firmware is built by the host build (firmware/host.cmake), with the runner that plays scripts
+# on it in QEMU.
+firmware: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tq5-firmware-run
+	./firmware/figures.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD) $(WEB_BUILD)

@@ -4,13 +4,15 @@
 # the Debian package (dpkg-shlibdeps); the X server tools serve the real-window test, which is
 # skipped where they cannot be had, and the window screenshot of the README. The aarch64 cross
 # build needs the cross compiler, qemu-user to run its tests, and the ARM libpng, GoogleTest and
-# C++ library of Debian's multiarch (the arm64 architecture is added to dpkg for them).
+# C++ library of Debian's multiarch (the arm64 architecture is added to dpkg for them). The
+# firmware needs the Cortex-M compiler with newlib-nano and its C++ headers, and QEMU's ARM boards.
 set -u
 required=(g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev libpng-dev libgtest-dev
           libgmock-dev libbenchmark-dev desktop-file-utils dpkg-dev graphviz
           g++-aarch64-linux-gnu qemu-user libpng-dev:arm64 libgtest-dev:arm64 libstdc++6:arm64)
 # The page: the engine as WebAssembly, and Chromium for its tests and pictures.
 required+=(emscripten chromium chromium-driver python3-selenium)
+required+=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib qemu-system-arm)
 optional=(xvfb xdotool x11-apps imagemagick)
 
 missing_of() {

@@ -1,0 +1,165 @@
+// tq5-firmware-run: runs a tq5-script script on the instrument's firmware in QEMU, and prints what
+// tq5-script prints for it, with the same exit status.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "firmware/runner/stimulustable.h"
+#include "script/printable.h"
+#include "script/session.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: tq5-firmware-run [-h|--help] [--image ELF] [--figures] [--] [SCRIPT]";
+constexpr const char* QEMU = "qemu-system-arm";
+// The firmware could not be run at all: no emulator, no image, a crash. Not one of the script's.
+constexpr int EXIT_NOT_RUN = 4;
+
+int Fail(int status, const std::string& what) {
+    std::fprintf(stderr, "tq5-firmware-run: %s\n", what.c_str());
+    return status;
+}
+
+int UsageError(const std::string& what) {
+    std::fprintf(stderr, "tq5-firmware-run: %s\n%s\n", what.c_str(), USAGE);
+    return EXIT_BAD_INPUT;
+}
+
+void PrintHelp() {
+    std::printf("%s\n"
+                "Runs SCRIPT (standard input without SCRIPT or with -), a tq5-script script, on\n"
+                "the instrument's firmware for the mps2-an385 board (a Cortex-M3) in %s,\n"
+                "and prints what tq5-script prints for it, with the same exit status. The\n"
+                "firmware takes the commands ",
+                USAGE, QEMU);
+    for (std::size_t i = 0; i < std::size(BOARD_COMMANDS); ++i)
+        std::printf("%s%s", BOARD_COMMANDS[i],
+                    i + 2 < std::size(BOARD_COMMANDS)   ? ", "
+                    : i + 1 < std::size(BOARD_COMMANDS) ? " and "
+                                                        : ";\n");
+    std::printf("a line with another command (shot, set) is refused with status 2.\n\n"
+                "Options:\n"
+                "  -h, --help    print this help and exit\n"
+                "  --image ELF   the firmware image (default: %s)\n"
+                "  --figures     count instructions (QEMU's -icount) and add to standard error\n"
+                "                the instructions of each cycle run and the stack's high-water mark\n"
+                "\nExit status: as tq5-script's (0, 1 an expect failed, 2 bad input), or %d when\n"
+                "the firmware could not be run.\n",
+                TQ5_FIRMWARE_IMAGE, EXIT_NOT_RUN);
+}
+
+// The table in a file that is already unlinked; QEMU opens it again through /proc.
+std::FILE* WriteTable(const std::vector<uint8_t>& bytes) {
+    std::FILE* file = std::tmpfile();
+    if (!file) return nullptr;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fflush(file) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+int RunQemu(const std::string& image, int tableFd, bool figures) {
+    std::string semihosting = "enable=on,target=native,arg=tq5-firmware,arg=/proc/self/fd/" +
+                              std::to_string(tableFd);
+    if (figures) semihosting += ",arg=figures";
+    std::vector<std::string> args = {QEMU,  "-M",      "mps2-an385", "-cpu",
+                                     "cortex-m3", "-nographic", "-semihosting-config",
+                                     semihosting, "-kernel",    image};
+    // Under -icount every instruction is one nanosecond of the board's clock, which the
+    // firmware's counter reads.
+    if (figures) args.insert(args.end(), {"-icount", "shift=0"});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    // The emulator reads no input: the script was read whole before it starts.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, QEMU, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return Fail(EXIT_NOT_RUN, std::string("cannot start ") + QEMU + ": " +
+                                      std::strerror(error) +
+                                      " (install the Debian package qemu-system-arm)");
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return Fail(EXIT_NOT_RUN, std::string("lost ") + QEMU);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return Fail(EXIT_NOT_RUN, std::string(QEMU) + " ended by signal " +
+                                  std::to_string(WTERMSIG(status)));
+}
+
+bool IsDirectory(std::FILE* file) {
+    struct stat info {};
+    return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* path = nullptr;
+    std::string image = TQ5_FIRMWARE_IMAGE;
+    bool figures = false;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (options && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "--") {
+                options = false;
+            } else if (arg == "-h" || arg == "--help") {
+                PrintHelp();
+                return std::fflush(stdout) == 0 ? 0 : EXIT_OUTPUT_LOST;
+            } else if (arg == "--figures") {
+                figures = true;
+            } else if (arg == "--image") {
+                if (++i == argc) return UsageError("--image needs the image's path");
+                image = argv[i];
+            } else {
+                return UsageError("unknown option " + Quoted(arg));
+            }
+            continue;
+        }
+        if (path) return UsageError("one SCRIPT at most, not also " + Quoted(arg));
+        path = argv[i];
+    }
+
+    const bool fromStdin = path == nullptr || std::strcmp(path, "-") == 0;
+    const std::string name = fromStdin ? "standard input" : Printable(path);
+    std::FILE* script = fromStdin ? stdin : std::fopen(path, "r");
+    if (!script) return Fail(EXIT_BAD_INPUT, "cannot open " + name + ": " + std::strerror(errno));
+    if (IsDirectory(script)) return Fail(EXIT_BAD_INPUT, name + " is a directory, not a script");
+    const StimulusTable table = MakeStimulusTable(script);
+    if (!fromStdin) std::fclose(script);
+    if (!table.refusal.empty()) {
+        std::fprintf(stderr, "%s\n", table.refusal.c_str());
+        return EXIT_BAD_INPUT;
+    }
+    if (access(image.c_str(), R_OK) != 0)
+        return Fail(EXIT_NOT_RUN, "cannot read the firmware image " + Printable(image) + ": " +
+                                      std::strerror(errno) + " (make firmware builds it)");
+
+    std::FILE* file = WriteTable(table.bytes);
+    if (!file)
+        return Fail(EXIT_NOT_RUN, std::string("cannot write the stimulus table: ") +
+                                      std::strerror(errno));
+    std::fflush(stdout);
+    const int status = RunQemu(image, fileno(file), figures);
+    std::fclose(file);
+    return status;
+}

@@ -1,0 +1,27 @@
+// The stimulus table: a script's commands as the board reads them, made from the script on the
+// host (tq5-firmware-run) and read by the firmware through semihosting. The host has checked every
+// argument already; the board only acts, and reports what depends on the instrument's state.
+#pragma once
+#include <cstdint>
+
+// Every record starts with its command and its script line (4 bytes, least significant first).
+// Numbers are little-endian; a text is its length and its bytes, with no terminator.
+enum class Stimulus : uint8_t {
+    end = 0,  // the script ended: exit status 0
+    on,       //
+    off,      //
+    key,      // u8 key code (keyPush ... keyF2)
+    slider,   // u32 position
+    keyFast,  // u8 0 or 1
+    cycle,    // u32 count; u16 text: the refusal while off
+    wait,     // u32 steps of 100 ms
+    lcd,      //
+    print,    // u8 count, then each name as a u8 text
+    expect,   // u8 text name; u8 text value (VALUE_TOO_LONG: longer than any value);
+              // u16 text: the message's start, which the value found ends
+    fail,     // u8 exit status; u16 text: the reason, reported as "line N: reason"
+};
+
+constexpr uint8_t STIMULUS_MAGIC[4] = {'T', 'Q', '5', 'S'};
+// A value length no readout text has: the expect fails whatever the field holds.
+constexpr uint8_t VALUE_TOO_LONG = 255;
