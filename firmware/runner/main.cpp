@@ -144,6 +144,10 @@ int main(int argc, char** argv) {
     std::FILE* script = fromStdin ? stdin : std::fopen(path, "r");
     if (!script) return Fail(EXIT_BAD_INPUT, "cannot open " + name + ": " + std::strerror(errno));
     if (IsDirectory(script)) return Fail(EXIT_BAD_INPUT, name + " is a directory, not a script");
+    if (path == nullptr && isatty(STDIN_FILENO))
+        std::fputs("tq5-firmware-run: reading commands from the terminal; end with Ctrl-D, and "
+                   "they run on the firmware then\n",
+                   stderr);
     const StimulusTable table = MakeStimulusTable(script);
     if (!fromStdin) std::fclose(script);
     if (!table.refusal.empty()) {
