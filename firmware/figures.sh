@@ -1,7 +1,7 @@
 #!/bin/sh
 # The firmware's figures, printed by `make firmware`: flash and RAM by part from the link map, the
-# stack's high-water mark over the scenario runs, and the instructions per main-loop cycle on the
-# main display and on a menu, counted under QEMU's -icount (firmware/figures.tq5).
+# stack's high-water mark over the scenario and gallery runs, and the instructions per main-loop
+# cycle on the main display and on a menu, counted under QEMU's -icount (firmware/figures.tq5).
 #   firmware/figures.sh BUILD      (BUILD: the host build, with firmware/ and bin/tq5-firmware-run)
 set -eu
 build=$1
@@ -67,7 +67,7 @@ echo
 echo "Stack and instructions, counted in QEMU (-icount shift=0: SysTick's 25 MHz is one tick per"
 echo "40 instructions):"
 high=0
-for script in "$source/firmware/figures.tq5" "$source"/tests/scripts/*.tq5; do
+for script in "$source/firmware/figures.tq5" "$source"/tests/scripts/*.tq5 "$source"/docs/gallery/*.tq5; do
   report=$("$run" --figures "$script" 2>&1 >/dev/null) || true
   case "$report" in *"does not take"*) continue ;; esac
   used=$(printf '%s\n' "$report" | sed -n 's/^stack: \([0-9]*\) of .*/\1/p')
@@ -76,4 +76,4 @@ for script in "$source/firmware/figures.tq5" "$source"/tests/scripts/*.tq5; do
     printf '%s\n' "$report" | grep '^cycles' | sed -n '1s/^/  on the main display: /p; 2s/^/  on MAIN MENU:        /p'
   fi
 done
-echo "  stack high-water mark over firmware/figures.tq5 and the scenarios: $high of ${of:-?} bytes"
+echo "  stack high-water mark over firmware/figures.tq5, the scenarios and the gallery: $high of ${of:-?} bytes"
