@@ -139,7 +139,7 @@ BoardWindow::Outcome BoardWindow::Fail(int exitStatus) {
 // A table the host wrote cut short: said apart from any script's error, with its own status.
 BoardWindow::Outcome BoardWindow::BrokenTable() {
     err.Write("tq5-firmware: the stimulus table ends early\n");
-    status = 4;
+    status = BOARD_FAILED;
     finished = true;
     return Outcome::stop;
 }
@@ -161,7 +161,7 @@ BoardWindow::Outcome BoardWindow::Off() {
 BoardWindow::Outcome BoardWindow::Cycle() {
     uint32_t cycles = 0;
     if (!stimulus.U32(cycles)) return BrokenTable();
-    if (!PowerCycleActive()) return Fail(2);
+    if (!PowerCycleActive()) return Fail(BOARD_BAD_INPUT);
     uint16_t refusal = 0;
     if (!stimulus.U16(refusal) || !stimulus.Skip(refusal)) return BrokenTable();
     cyclesLeft = cycles;
@@ -242,7 +242,7 @@ BoardWindow::Outcome BoardWindow::Expect() {
     if (!stimulus.CopyTo(err, length)) return BrokenTable();
     err.Write(text);
     err.Write("\n");
-    status = 1;
+    status = BOARD_EXPECT_FAILED;
     finished = true;
     return Outcome::stop;
 }

@@ -8,15 +8,13 @@
 #include "firmware/console.h"
 #include "firmware/semihosting.h"
 #include "firmware/startup.h"
+#include "firmware/stimulus.h"
 #include "shell/engine/instrument.h"
 #include "shell/engine/readout.h"
 
 namespace {
 
 constexpr std::size_t COMMAND_LINE_MAX = 256;
-// A table that cannot be read, or a broken board, is not the script's fault: its own status.
-constexpr int BOARD_FAILED = 4;
-
 // "tq5-firmware TABLE [figures]": opens the table; its own frame, so the line's buffer is off the
 // stack before the instrument runs.
 [[gnu::noinline]] bool OpenTable(StimulusReader& stimulus, bool& figures, Console& err) {

@@ -4,6 +4,7 @@
 
 #include "firmware/console.h"
 #include "firmware/semihosting.h"
+#include "firmware/stimulus.h"
 
 int main();
 
@@ -19,9 +20,6 @@ namespace {
 constexpr uint32_t STACK_PAINT = 0xC5A5C5A5;
 // The words just below the reset handler's own frame stay unpainted.
 constexpr uint32_t PAINT_MARGIN_WORDS = 16;
-// A processor fault ends the run with this status, apart from the script's 0, 1 and 2.
-constexpr int FAULT_STATUS = 5;
-
 }  // namespace
 
 // The reset vector, and the linker script's entry point.
@@ -41,7 +39,7 @@ namespace {
 [[noreturn]] void FaultHandler() {
     Console err(true);
     err.Write("tq5-firmware: processor fault\n");
-    semihosting::Exit(FAULT_STATUS);
+    semihosting::Exit(BOARD_FAILED);
 }
 
 using Handler = void (*)();

@@ -23,5 +23,11 @@ enum class Stimulus : uint8_t {
 };
 
 constexpr uint8_t STIMULUS_MAGIC[4] = {'T', 'Q', '5', 'S'};
+
+// The exit statuses the board gives itself, as tq5-script's (the host checks they agree): a failed
+// expect, and a cycle while off. A table that cannot be read, or a fault, is the board's own.
+constexpr int BOARD_EXPECT_FAILED = 1;
+constexpr int BOARD_BAD_INPUT = 2;
+constexpr int BOARD_FAILED = 4;
 // A value length no readout text has: the expect fails whatever the field holds.
 constexpr uint8_t VALUE_TOO_LONG = 255;

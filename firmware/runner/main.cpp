@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "firmware/runner/stimulustable.h"
+#include "firmware/stimulus.h"
 #include "script/printable.h"
 #include "script/session.h"
 
@@ -24,8 +25,9 @@ namespace {
 constexpr const char* USAGE =
     "usage: tq5-firmware-run [-h|--help] [--image ELF] [--figures] [--] [SCRIPT]";
 constexpr const char* QEMU = "qemu-system-arm";
-// The firmware could not be run at all: no emulator, no image, a crash. Not one of the script's.
-constexpr int EXIT_NOT_RUN = 4;
+// The firmware could not be run at all: no emulator, no image, a crash. Not one of the script's,
+// and the board's own for a table it cannot read or a processor fault.
+constexpr int EXIT_NOT_RUN = BOARD_FAILED;
 
 int Fail(int status, const std::string& what) {
     std::fprintf(stderr, "tq5-firmware-run: %s\n", what.c_str());

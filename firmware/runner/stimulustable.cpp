@@ -11,14 +11,15 @@
 #include "script/printable.h"
 #include "script/scriptlines.h"
 #include "script/session.h"
-#include "shell/engine/window.h"
 
 const char* const BOARD_COMMANDS[10] = {"on",   "off",  "key", "slider", "keyfast",
                                         "cycle", "wait", "lcd", "print",  "expect"};
 
+static_assert(BOARD_EXPECT_FAILED == EXIT_EXPECT_FAILED && BOARD_BAD_INPUT == EXIT_BAD_INPUT,
+              "the board exits as tq5-script does");
+
 namespace {
 
-constexpr uint64_t MAX_CYCLES = 10'000'000;
 constexpr std::size_t TEXT_MAX = UINT16_MAX;
 constexpr std::size_t NAMES_PER_RECORD = UINT8_MAX;
 
@@ -67,9 +68,10 @@ std::string BoardCommandList() {
     return list;
 }
 
-uint32_t Number(std::string_view word, uint64_t max) {
+// A number its command's check has let through: within the command's range, which fits.
+uint32_t Number(std::string_view word) {
     uint64_t value = 0;
-    ParseNumber(word, 0, max, value);
+    ParseNumber(word, 0, UINT32_MAX, value);
     return static_cast<uint32_t>(value);
 }
 
@@ -85,13 +87,13 @@ void WriteCommand(Writer& out, uint64_t line, const std::vector<std::string_view
             if (key.name == words[1]) out.Byte(key.code);
     } else if (name == "slider") {
         out.Record(Stimulus::slider, line);
-        out.U32(Number(words[1], SLIDER_MAX));
+        out.U32(Number(words[1]));
     } else if (name == "keyfast") {
         out.Record(Stimulus::keyFast, line);
         out.Byte(words[1] == "on" ? 1 : 0);
     } else if (name == "cycle") {
         out.Record(Stimulus::cycle, line);
-        out.U32(words.size() > 1 ? Number(words[1], MAX_CYCLES) : 1);
+        out.U32(words.size() > 1 ? Number(words[1]) : 1);
         out.Text(CYCLE_WHILE_OFF);
     } else if (name == "wait") {
         out.Record(Stimulus::wait, line);
