@@ -227,8 +227,9 @@ BoardWindow::Outcome BoardWindow::Expect() {
     uint8_t valueLength = 0;
     char value[READOUT_TEXT_MAX];
     if (!stimulus.Byte(valueLength)) return BrokenTable();
-    const bool fits = valueLength < READOUT_TEXT_MAX;
-    if (fits && !stimulus.Bytes(value, valueLength)) return BrokenTable();
+    const bool fits = valueLength != VALUE_TOO_LONG;
+    if (fits && (valueLength >= READOUT_TEXT_MAX || !stimulus.Bytes(value, valueLength)))
+        return BrokenTable();
     char text[READOUT_TEXT_MAX];
     ReadoutText(std::string_view(name, nameLength), text);
     const bool same =

@@ -17,7 +17,8 @@ enum class Stimulus : uint8_t {
     wait,     // u32 steps of 100 ms
     lcd,      //
     print,    // u8 count, then each name as a u8 text
-    expect,   // u8 text name; u8 text value (VALUE_TOO_LONG: longer than any value);
+    expect,   // u8 text name; u8 text value shorter than READOUT_TEXT_MAX, or VALUE_TOO_LONG
+              // alone for a longer one, which no value equals;
               // u16 text: the message's start, which the value found ends
     fail,     // u8 exit status; u16 text: the reason, reported as "line N: reason"
 };
@@ -29,5 +30,5 @@ constexpr uint8_t STIMULUS_MAGIC[4] = {'T', 'Q', '5', 'S'};
 constexpr int BOARD_EXPECT_FAILED = 1;
 constexpr int BOARD_BAD_INPUT = 2;
 constexpr int BOARD_FAILED = 4;
-// A value length no readout text has: the expect fails whatever the field holds.
+// In place of the length of an expected value too long for any readout text.
 constexpr uint8_t VALUE_TOO_LONG = 255;

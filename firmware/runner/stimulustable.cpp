@@ -11,6 +11,7 @@
 #include "script/printable.h"
 #include "script/scriptlines.h"
 #include "script/session.h"
+#include "shell/engine/readout.h"
 
 const char* const BOARD_COMMANDS[10] = {"on",   "off",  "key", "slider", "keyfast",
                                         "cycle", "wait", "lcd", "print",  "expect"};
@@ -108,7 +109,7 @@ void WriteCommand(Writer& out, uint64_t line, const std::vector<std::string_view
     } else if (name == "expect") {
         out.Record(Stimulus::expect, line);
         out.ShortText(words[1]);
-        if (words[2].size() < VALUE_TOO_LONG)
+        if (words[2].size() < READOUT_TEXT_MAX)
             out.ShortText(words[2]);
         else
             out.Byte(VALUE_TOO_LONG);

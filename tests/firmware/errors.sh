@@ -40,6 +40,13 @@ wait 1s
 lcd
 expect Rpm 45001'
 run "failed expect, long"  "expect Label13 $(printf '%0300d' 0)"
+run "expect, 127 characters" "expect Label13 $(printf '%0127d' 0)"
+run "expect, 128 characters" "expect Label13 $(printf '%0128d' 0)"
+run "expect, 254 characters" "expect Label13 $(printf '%0254d' 0)"
+run "expect, 255 characters" "expect Label13 $(printf '%0255d' 0)"
+run "print 300 names"        "on
+print$(printf ' Rpm%.0s' $(seq 300))
+expect Power off"
 run "failed expect, bytes" "$(printf 'on\nexpect Power "o\302\240n"')"
 run "control character"    "$(printf 'print Rpm\001')"
 run "unknown command"      'on
