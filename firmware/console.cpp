@@ -5,7 +5,8 @@
 #include "lcd/numbertext.h"
 
 Console::Console(bool error)
-    : handle(semihosting::Open(":tt", error ? semihosting::Mode::append : semihosting::Mode::write)) {}
+    : handle(semihosting::Open(":tt",
+                               error ? semihosting::Mode::append : semihosting::Mode::write)) {}
 
 void Console::Write(const char* bytes, std::size_t count) {
     if (count > 0) semihosting::Write(handle, bytes, count);

@@ -16,7 +16,8 @@ echo "Flash and RAM by part, in bytes (from $map):"
 sed -n '/^Linker script and memory map/,$p' "$map" | awk '
   function hex(text,    i, n) {
     n = 0
-    for (i = 3; i <= length(text); ++i) n = n * 16 + index("0123456789abcdef", substr(text, i, 1)) - 1
+    for (i = 3; i <= length(text); ++i)
+      n = n * 16 + index("0123456789abcdef", substr(text, i, 1)) - 1
     return n
   }
   function part(file) {
@@ -49,7 +50,8 @@ sed -n '/^Linker script and memory map/,$p' "$map" | awk '
   /^ [.A-Za-z_]/ && NF >= 4 && $2 ~ /^0x/ && $3 ~ /^0x/ { add(hex($3), $4); next }
   pending != "" && NF >= 3 && $1 ~ /^0x/ && $2 ~ /^0x/ { add(hex($2), $3); pending = ""; next }
   END {
-    n = split("fonts and icons|LCD drawing|screens|core|power cycle and engine|board|C library|alignment and other", order, "|")
+    n = split("fonts and icons|LCD drawing|screens|core|power cycle and engine|board|" \
+              "C library|alignment and other", order, "|")
     printf "  %-24s %7s %7s\n", "part", "flash", "RAM"
     for (i = 1; i <= n; ++i) {
       p = order[i]
@@ -67,13 +69,21 @@ echo
 echo "Stack and instructions, counted in QEMU (-icount shift=0: SysTick's 25 MHz is one tick per"
 echo "40 instructions):"
 high=0
-for script in "$source/firmware/figures.tq5" "$source"/tests/scripts/*.tq5 "$source"/docs/gallery/*.tq5; do
+size=0
+for script in "$source/firmware/figures.tq5" "$source"/tests/scripts/*.tq5 \
+              "$source"/docs/gallery/*.tq5; do
   report=$("$run" --figures "$script" 2>&1 >/dev/null) || true
   case "$report" in *"does not take"*) continue ;; esac
-  used=$(printf '%s\n' "$report" | sed -n 's/^stack: \([0-9]*\) of .*/\1/p')
-  [ -n "$used" ] && [ "$used" -gt "$high" ] && high=$used && of=$(printf '%s\n' "$report" | sed -n 's/^stack: [0-9]* of \([0-9]*\).*/\1/p')
+  stack=$(printf '%s\n' "$report" | sed -n 's/^stack: \([0-9]*\) of \([0-9]*\) bytes$/\1 \2/p')
+  if [ -n "$stack" ]; then
+    set -- $stack
+    [ "$1" -gt "$high" ] && high=$1
+    size=$2
+  fi
   if [ "$script" = "$source/firmware/figures.tq5" ]; then
-    printf '%s\n' "$report" | grep '^cycles' | sed -n '1s/^/  on the main display: /p; 2s/^/  on MAIN MENU:        /p'
+    printf '%s\n' "$report" | grep '^cycles' |
+      sed -n '1s/^/  on the main display: /p; 2s/^/  on MAIN MENU:        /p'
   fi
 done
-echo "  stack high-water mark over firmware/figures.tq5, the scenarios and the gallery: $high of ${of:-?} bytes"
+echo "  stack high-water mark over firmware/figures.tq5, the scenarios and the gallery:" \
+     "$high of $size bytes"

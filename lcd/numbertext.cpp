@@ -5,7 +5,8 @@ namespace {
 constexpr unsigned MAX_DIGITS = 10;  // 4294967295
 }
 
-NumberText::NumberText(char* buffer, std::size_t size) : text(buffer), room(size > 0 ? size - 1 : 0) {
+NumberText::NumberText(char* buffer, std::size_t size)
+    : text(buffer), room(size > 0 ? size - 1 : 0) {
     if (size > 0) *text = '\0';
 }
 

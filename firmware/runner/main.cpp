@@ -56,7 +56,8 @@ void PrintHelp() {
                 "  -h, --help    print this help and exit\n"
                 "  --image ELF   the firmware image (default: %s)\n"
                 "  --figures     count instructions (QEMU's -icount) and add to standard error\n"
-                "                the instructions of each cycle run and the stack's high-water mark\n"
+                "                the instructions of each cycle run and the stack's high-water\n"
+                "                mark\n"
                 "\nExit status: as tq5-script's (0, 1 an expect failed, 2 bad input), or %d when\n"
                 "the firmware could not be run.\n",
                 TQ5_FIRMWARE_IMAGE, EXIT_NOT_RUN);
