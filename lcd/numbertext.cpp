@@ -23,6 +23,13 @@ NumberText& NumberText::Text(const char* s) {
     return *this;
 }
 
+NumberText& NumberText::Count(uint64_t value) {
+    constexpr uint32_t BILLION = 1'000'000'000;
+    if (value <= UINT32_MAX) return Number(static_cast<uint32_t>(value));
+    Count(value / BILLION);
+    return Number(static_cast<uint32_t>(value % BILLION), 9, '0');
+}
+
 NumberText& NumberText::Number(uint32_t value, unsigned width, char fill) {
     char digits[MAX_DIGITS];
     unsigned count = 0;

@@ -14,6 +14,9 @@ public:
     // VALUE in decimal, right-aligned in at least WIDTH characters, filled on the left with
     // `fill` (' ' or '0'): Number(7, 2, '0') appends "07", Number(123, 2) "123".
     NumberText& Number(uint32_t value, unsigned width = 0, char fill = ' ');
+    // A 64-bit count in decimal; the 32-bit digits do the work, so a count that fits in 32 bits
+    // costs no 64-bit division.
+    NumberText& Count(uint64_t value);
     NumberText& Char(char c);
     NumberText& Text(const char* text);
 

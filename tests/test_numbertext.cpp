@@ -16,10 +16,11 @@ struct Case {
 };
 
 constexpr Case CASES[] = {
-    {0, 0, ' '},     {7, 0, ' '},          {7, 2, '0'},      {59, 2, '0'},   {99, 2, '0'},
-    {123, 2, '0'},   {0, 4, '0'},          {10000, 4, '0'},  {45000, 5, ' '}, {99999, 5, ' '},
-    {100000, 6, ' '}, {100000, 5, ' '},    {5, 3, ' '},      {4294967295u, 0, ' '},
-    {4294967295u, 12, '0'},
+    {0, 0, ' '},     {7, 0, ' '},           {7, 2, '0'},
+    {59, 2, '0'},    {99, 2, '0'},          {123, 2, '0'},
+    {0, 4, '0'},     {10000, 4, '0'},       {45000, 5, ' '},
+    {99999, 5, ' '}, {100000, 6, ' '},      {100000, 5, ' '},
+    {5, 3, ' '},     {4294967295u, 0, ' '}, {4294967295u, 12, '0'},
 };
 
 TEST(NumberText, WritesWhatPrintfWrites) {
@@ -45,6 +46,19 @@ TEST(NumberText, HundredthsAsTwoDecimals) {
         char text[32];
         NumberText(text).Number(hundredths / 100).Char('.').Number(hundredths % 100, 2, '0');
         ASSERT_STREQ(text, expected);
+    }
+}
+
+// Counts across the 32-bit edge and the billions that split them, as %llu writes them.
+TEST(NumberText, CountsOf64Bits) {
+    for (uint64_t value : {uint64_t{0}, uint64_t{4294967295u}, uint64_t{4294967296u},
+                           uint64_t{5'000'000'000}, uint64_t{1'000'000'000'000'000'007},
+                           uint64_t{10'000'000'000'000'000'000u}, uint64_t{UINT64_MAX}}) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%llu", static_cast<unsigned long long>(value));
+        char text[32];
+        NumberText(text).Count(value);
+        EXPECT_STREQ(text, expected);
     }
 }
 
