@@ -18,3 +18,18 @@ function(tq5_master_code_source number file)
   set(TQ5_MASTER_CODE_NUMBER "${number}")
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../ui/mastercode.cpp.in ${file} @ONLY)
 endfunction()
+
+# The setting as every build of the instrument has it (the desktop's, the page's, the firmware's):
+# TQ5_MASTER_CODE in the cache, the instrument's own TQ5_DEFAULT_MASTER_CODE unless the build sets
+# another four-digit code, checked, and written into FILE. Sets TQ5_MASTER_CODE_NUMBER.
+macro(tq5_master_code file)
+  set(TQ5_DEFAULT_MASTER_CODE 6930)
+  set(TQ5_MASTER_CODE ${TQ5_DEFAULT_MASTER_CODE} CACHE STRING
+      "Four-digit master code accepted on ENTER CURRENT CODE")
+  mark_as_advanced(TQ5_MASTER_CODE)
+  tq5_master_code_number("${TQ5_MASTER_CODE}" TQ5_MASTER_CODE_NUMBER)
+  if(TQ5_MASTER_CODE_NUMBER STREQUAL "")
+    message(FATAL_ERROR "TQ5_MASTER_CODE must be exactly four decimal digits (0000 to 9999)")
+  endif()
+  tq5_master_code_source(${TQ5_MASTER_CODE_NUMBER} ${file})
+endmacro()
