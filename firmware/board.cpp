@@ -192,10 +192,9 @@ BoardWindow::Outcome BoardWindow::Wait() {
 // The panel shows the display memory as the last frame left it: commands run only between a
 // frame's picture and the drawing of the next, so no copy of the frame is kept.
 BoardWindow::Outcome BoardWindow::Lcd() {
-    char row[LCD_WIDTH + 1];
-    row[LCD_WIDTH] = '\n';
+    LcdRowText row;
     for (int y = 0; y < LCD_HEIGHT; ++y) {
-        for (int x = 0; x < LCD_WIDTH; ++x) row[x] = LcdPixelLit(LcdBuffer, x, y) ? '#' : '.';
+        LcdRow(LcdBuffer, y, row);
         out.Write(row, sizeof row);
     }
     return Outcome::next;

@@ -55,6 +55,11 @@ bool IsFrontEndName(std::string_view name) {
 
 }  // namespace
 
+void LcdRow(const uint8_t (&lcd)[LCD_BYTES], int y, LcdRowText& row) {
+    for (int x = 0; x < LCD_WIDTH; ++x) row[x] = LcdPixelLit(lcd, x, y) ? '#' : '.';
+    row[LCD_WIDTH] = '\n';
+}
+
 void StartCountingHooks() {
     for (uint64_t& count : counts) count = 0;
     WatchHooks(Count);  // the LCD panel sees them first

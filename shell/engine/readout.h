@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/hooks.h"
+#include "lcd/lcd.h"
 
 // The longest value's text and its terminator: a flight log column, 24 numbers of 3 digits and
 // their commas, is the longest.
@@ -15,6 +16,11 @@ constexpr std::size_t READOUT_TEXT_MAX = 128;
 // The front end's own values, read after the state record's fields: the alarm lamp, the slider's
 // caption, and whether a power cycle is running.
 constexpr std::string_view FRONT_END_NAMES[] = {"Lamp", "Label13", "Power"};
+
+// Row `y` of a picture of display memory as the script's `lcd` prints it: LCD_WIDTH characters,
+// '#' lit and '.' unlit, and the newline.
+using LcdRowText = char[LCD_WIDTH + 1];
+void LcdRow(const uint8_t (&lcd)[LCD_BYTES], int y, LcdRowText& row);
 
 // Counts every hook call from now on, from zero, after the LCD panel has seen it.
 void StartCountingHooks();
