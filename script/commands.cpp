@@ -63,14 +63,12 @@ Outcome Off(Session&, Words) {
 }
 
 std::string CheckKey(Words args) {
-    for (const NamedKey& key : KEY_NAMES)
-        if (key.name == args[0]) return {};
+    if (KeyNamed(args[0])) return {};
     return "unknown key " + Quoted(args[0]) + " (push, cw, ccw, f1, f2)";
 }
 
 Outcome Key(Session&, Words args) {
-    for (const NamedKey& key : KEY_NAMES)
-        if (key.name == args[0]) PressKey(key.code);
+    PressKey(KeyNamed(args[0])->code);  // the check has found it
     return Outcome::next;
 }
 
@@ -205,8 +203,7 @@ constexpr Command COMMANDS[] = {
      Key, CheckKey},
     {"slider", 1, 1, "slider N", "move the pulse slider to N (0 ... 20000; 1 at start)", Slider,
      CheckSlider},
-    {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast,
-     CheckKeyFast},
+    {"keyfast", 1, 1, "keyfast on|off", "check or uncheck \"KeyFast\"", KeyFast, CheckKeyFast},
     {"cycle", 0, 1, "cycle [N]",
      "run N main-loop cycles (default 1, at most 10000000) with no time passing; "
      "only while on. A cycle draws a whole frame, about 1 to 2 microseconds, so the longest "
@@ -223,8 +220,7 @@ constexpr Command COMMANDS[] = {
      "write the LCD as a PNG at SCALE x (default 2, at most 16), in the colours its contrast and "
      "backlight gave it: at the factory settings lit black, unlit grey",
      Shot, CheckShot},
-    {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print,
-     CheckPrint},
+    {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print, CheckPrint},
     {"expect", 2, 2, "expect NAME VALUE",
      "compare NAME's printed value with VALUE; on a difference exit with status 1", Expect,
      CheckExpect},

@@ -13,7 +13,7 @@
 #include "script/session.h"
 #include "shell/engine/readout.h"
 
-const char* const BOARD_COMMANDS[10] = {"on",   "off",  "key", "slider", "keyfast",
+const char* const BOARD_COMMANDS[10] = {"on",    "off",  "key", "slider", "keyfast",
                                         "cycle", "wait", "lcd", "print",  "expect"};
 
 static_assert(BOARD_EXPECT_FAILED == EXIT_EXPECT_FAILED && BOARD_BAD_INPUT == EXIT_BAD_INPUT,
@@ -80,12 +80,13 @@ uint32_t Number(std::string_view word) {
 void WriteCommand(Writer& out, uint64_t line, const std::vector<std::string_view>& words) {
     const std::string_view name = words[0];
     if (name == "on" || name == "off" || name == "lcd") {
-        out.Record(name == "on" ? Stimulus::on : name == "off" ? Stimulus::off : Stimulus::lcd,
+        out.Record(name == "on"    ? Stimulus::on
+                   : name == "off" ? Stimulus::off
+                                   : Stimulus::lcd,
                    line);
     } else if (name == "key") {
         out.Record(Stimulus::key, line);
-        for (const NamedKey& key : KEY_NAMES)
-            if (key.name == words[1]) out.Byte(key.code);
+        out.Byte(KeyNamed(words[1])->code);
     } else if (name == "slider") {
         out.Record(Stimulus::slider, line);
         out.U32(Number(words[1]));
