@@ -18,6 +18,7 @@
 #include "script/printable.h"
 #include "script/suggest.h"
 #include "shell/engine/instrument.h"
+#include "shell/engine/readout.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ Outcome Shot(Session& s, Words args) {
 
 std::string CheckPrint(Words args) {
     for (std::string_view name : args)
-        if (!IsFieldName(name)) return UnknownName(name);
+        if (!IsReadoutName(name)) return UnknownName(name);
     return {};
 }
 
@@ -162,7 +163,7 @@ Outcome Print(Session& s, Words args) {
 }
 
 std::string CheckExpect(Words args) {
-    return IsFieldName(args[0]) ? std::string() : UnknownName(args[0]);
+    return IsReadoutName(args[0]) ? std::string() : UnknownName(args[0]);
 }
 
 Outcome Expect(Session& s, Words args) {

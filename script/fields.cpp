@@ -175,10 +175,6 @@ std::string HelpRange(const StateField& field) {
 
 }  // namespace
 
-bool IsFieldName(std::string_view name) {
-    return IsReadoutName(name);
-}
-
 std::string UnknownName(std::string_view name) {
     std::vector<std::string_view> names = HookNames();
     for (const StateField& field : StateFields()) names.push_back(field.name);

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-bool IsFieldName(std::string_view name);
 // "unknown name 'rpm' (did you mean Rpm?)": the refusal of a name that is none of the above, with
 // the name it was meant to be when only the case of its letters differs.
 std::string UnknownName(std::string_view name);
