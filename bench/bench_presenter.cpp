@@ -6,8 +6,8 @@
 #include <QImage>
 #include <random>
 
-#include "shell/qt/colours.h"
-#include "shell/qt/presenter.h"
+#include "window/colours.h"
+#include "window/presenter.h"
 
 namespace {
 

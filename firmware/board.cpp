@@ -7,8 +7,8 @@
 
 #include "firmware/stimulus.h"
 #include "lcd/lcd.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/readout.h"
+#include "engine/instrument.h"
+#include "engine/readout.h"
 
 namespace {
 

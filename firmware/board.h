@@ -7,8 +7,8 @@
 #include "firmware/console.h"
 #include "firmware/cyclecounter.h"
 #include "firmware/stimulusreader.h"
-#include "shell/engine/virtualclock.h"
-#include "shell/engine/window.h"
+#include "engine/virtualclock.h"
+#include "engine/window.h"
 
 // As in tq5-script's window, the power cycle blocks inside "ON" and hands out control only through
 // PumpMessages and MainLoopStarting: the table's commands run at the top level while the

@@ -9,8 +9,8 @@
 #include "firmware/semihosting.h"
 #include "firmware/startup.h"
 #include "firmware/stimulus.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/readout.h"
+#include "engine/instrument.h"
+#include "engine/readout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lcd/lcd.h"
-#include "shell/engine/lcdcolours.h"
+#include "engine/lcdcolours.h"
 
 // Writes the picture to exactly `path`, in the colours given (the factory's by default); false
 // when it cannot be written (with errno giving the cause when the system gave one).

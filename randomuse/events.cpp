@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "script/keynames.h"
-#include "shell/engine/window.h"
+#include "engine/window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "randomuse/staterules.h"
 #include "script/driver.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/measurement.h"
 #include "core/state.h"
 #include "script/fields.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 #include "ui/screens.h"
 
 StateRules::StateRules() : cycles(AllScreens().size(), 0) {}

@@ -17,8 +17,8 @@
 #include "script/numbers.h"
 #include "script/printable.h"
 #include "script/suggest.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/readout.h"
+#include "engine/instrument.h"
+#include "engine/readout.h"
 
 namespace {
 

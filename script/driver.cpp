@@ -6,9 +6,9 @@
 
 #include "core/hooks.h"
 #include "script/commands.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/lcdpanel.h"
-#include "shell/engine/readout.h"
+#include "engine/instrument.h"
+#include "engine/lcdpanel.h"
+#include "engine/readout.h"
 
 // The window stands for the program: the hooks are counted from its start.
 ScriptWindow::ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bool progress)

@@ -7,7 +7,7 @@
 
 #include "script/scriptlines.h"
 #include "script/session.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 
 // As in the real window, the power cycle blocks inside "ON" and hands out control only through
 // PumpMessages and MainLoopStarting; so commands run at the top level while the instrument is

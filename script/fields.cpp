@@ -11,7 +11,7 @@
 #include "script/numbers.h"
 #include "script/printable.h"
 #include "script/suggest.h"
-#include "shell/engine/readout.h"
+#include "engine/readout.h"
 #include "ui/screens.h"
 
 namespace {

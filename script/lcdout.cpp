@@ -1,7 +1,7 @@
 // The LCD as text.
 #include "script/lcdout.h"
 
-#include "shell/engine/readout.h"
+#include "engine/readout.h"
 
 void PrintLcd(std::FILE* out, const uint8_t (&lcd)[LCD_BYTES]) {
     LcdRowText row;

@@ -7,9 +7,9 @@
 
 #include "lcd/lcd.h"
 #include "script/progress.h"
-#include "shell/engine/lcdcolours.h"
-#include "shell/engine/virtualclock.h"
-#include "shell/engine/window.h"
+#include "engine/lcdcolours.h"
+#include "engine/virtualclock.h"
+#include "engine/window.h"
 
 // What the driver does after a command.
 enum class Outcome : uint8_t {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "pcmain/qt/form1.h"
-#include "shell/qt/facepicture.h"
+#include "window/form1.h"
+#include "window/facepicture.h"
 #include "tests/support/fakewindow.h"
 
 // The test program's one application, created by the first test that needs it and destroyed

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "pcmain/qt/startup.h"
-#include "shell/qt/facepicture.h"
+#include "window/startup.h"
+#include "window/facepicture.h"
 #include "tests/qt_app.h"
 
 namespace {

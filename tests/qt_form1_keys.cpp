@@ -11,9 +11,9 @@
 #include "core/platform.h"
 #include "core/screen.h"
 #include "core/state.h"
-#include "shell/qt/hotspot.h"
-#include "shell/qt/imagebox.h"
-#include "shell/qt/shape.h"
+#include "window/hotspot.h"
+#include "window/imagebox.h"
+#include "window/shape.h"
 #include "tests/qt_app.h"
 
 namespace {

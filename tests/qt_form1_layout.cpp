@@ -11,10 +11,10 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "shell/qt/colours.h"
-#include "shell/qt/hotspot.h"
-#include "shell/qt/imagebox.h"
-#include "shell/qt/shape.h"
+#include "window/colours.h"
+#include "window/hotspot.h"
+#include "window/imagebox.h"
+#include "window/shape.h"
 #include "tests/qt_app.h"
 
 namespace {

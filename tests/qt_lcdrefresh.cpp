@@ -9,9 +9,9 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "lcd/lcd.h"
-#include "shell/qt/imagebox.h"
-#include "shell/qt/lcdrefresh.h"
-#include "shell/qt/presenter.h"
+#include "window/imagebox.h"
+#include "window/lcdrefresh.h"
+#include "window/presenter.h"
 #include "tests/qt_app.h"
 
 namespace {

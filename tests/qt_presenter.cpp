@@ -6,9 +6,9 @@
 #include <cstring>
 #include <random>
 
-#include "shell/qt/colours.h"
-#include "shell/qt/imagebox.h"
-#include "shell/qt/presenter.h"
+#include "window/colours.h"
+#include "window/imagebox.h"
+#include "window/presenter.h"
 #include "tests/qt_app.h"
 
 namespace {

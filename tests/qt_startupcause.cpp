@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "pcmain/qt/startupcause.h"
+#include "window/startupcause.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/hooks.h"
 #include "core/state.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/screentest.h"

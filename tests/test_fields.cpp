@@ -11,8 +11,8 @@
 #include "core/fields.h"
 #include "core/hooks.h"
 #include "core/state.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/readout.h"
+#include "engine/instrument.h"
+#include "engine/readout.h"
 #include "tests/support/fakewindow.h"
 #include "ui/screens.h"
 

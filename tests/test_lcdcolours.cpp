@@ -9,8 +9,8 @@
 
 #include "core/hooks.h"
 #include "core/state.h"
-#include "shell/engine/lcdcolours.h"
-#include "shell/engine/lcdpanel.h"
+#include "engine/lcdcolours.h"
+#include "engine/lcdpanel.h"
 #include "tests/support/hookrecorder.h"
 #include "ui/editors.h"
 

@@ -4,7 +4,7 @@
 #include "core/measurement.h"
 #include "core/state.h"
 #include "core/timebase.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 

@@ -13,7 +13,7 @@
 #include "randomuse/replay.h"
 #include "randomuse/shrink.h"
 #include "randomuse/staterules.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "ui/screens.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "lcd/lcd.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"

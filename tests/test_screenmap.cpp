@@ -7,7 +7,7 @@
 
 #include "core/state.h"
 #include "script/keynames.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 #include "tests/support/lcdtext.h"
 #include "tools/screenmap/explorer.h"
 #include "tools/screenmap/mapdot.h"

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "core/timebase.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 #include "tests/support/fakewindow.h"
 
 namespace {

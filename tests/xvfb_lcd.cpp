@@ -14,9 +14,9 @@
 
 #include "core/screen.h"
 #include "core/state.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/lcdcolours.h"
-#include "shell/qt/colours.h"
+#include "engine/instrument.h"
+#include "engine/lcdcolours.h"
+#include "window/colours.h"
 #include "tests/support/fakewindow.h"
 #include "tests/support/lcdtext.h"
 #include "tests/xvfb_session.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "core/screen.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/lcdcolours.h"
-#include "shell/engine/lcdpanel.h"
+#include "engine/instrument.h"
+#include "engine/lcdcolours.h"
+#include "engine/lcdpanel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "script/printable.h"
 #include "script/scriptlines.h"
 #include "script/session.h"
-#include "shell/engine/readout.h"
+#include "engine/readout.h"
 
 const char* const BOARD_COMMANDS[10] = {"on",    "off",  "key", "slider", "keyfast",
                                         "cycle", "wait", "lcd", "print",  "expect"};

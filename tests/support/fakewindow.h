@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "lcd/lcd.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/window.h"
+#include "engine/instrument.h"
+#include "engine/window.h"
 
 class FakeWindow : public WindowSeam {
 public:

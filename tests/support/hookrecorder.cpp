@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/engine/lcdpanel.h"
+#include "engine/lcdpanel.h"
 
 namespace {
 HookRecorder* current = nullptr;

@@ -3,7 +3,7 @@
 
 #include "lcd/fonts.h"
 #include "lcd/lcd.h"
-#include "shell/engine/lcdcolours.h"
+#include "engine/lcdcolours.h"
 
 namespace {
 constexpr uint32_t PAPER_RGB = 0xFFFFFF;

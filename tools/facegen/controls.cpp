@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "shell/engine/lcdcolours.h"
+#include "engine/lcdcolours.h"
 #include "tools/facegen/layout.h"
 #include "tools/facegen/paint.h"
 

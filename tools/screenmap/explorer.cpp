@@ -9,8 +9,8 @@
 
 #include "core/state.h"
 #include "script/keynames.h"
-#include "shell/engine/instrument.h"
-#include "shell/engine/virtualclock.h"
+#include "engine/instrument.h"
+#include "engine/virtualclock.h"
 #include "ui/screens.h"
 
 namespace {

@@ -1,0 +1,15 @@
+// The LCD panel's hardware, driven only through its hooks: ApplyContrast latches the contrast
+// setting, BacklightOn and BacklightOff switch the light. The front ends paint with its colours.
+#pragma once
+#include "core/hooks.h"
+#include "engine/lcdcolours.h"
+
+// Hands every hook call to the panel, then to `also` (a counter of the calls, a test's recorder)
+// when one is given.
+void WatchHooks(void (*also)(Hook hook) = nullptr);
+
+// The glass as the hooks last set it.
+LcdColours LcdPanelColours();
+
+// The panel as at program start, before any hook: the factory contrast, the backlight on.
+void ResetLcdPanel();
