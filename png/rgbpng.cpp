@@ -1,8 +1,12 @@
-// RGB pictures as PNG files: encoded and decoded in memory by libpng, the file read and written
-// with the C library, so that the name reaches the system exactly as given.
+// RGB pictures as PNG files: encoded and decoded in memory by libpng, the file written with the C
+// library and read with the system's calls (to refuse a pipe or device without waiting on it), so
+// that the name reaches the system exactly as given.
 #include "png/rgbpng.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -15,6 +19,8 @@ constexpr png_uint_32 DOTS_PER_METRE = 3937;
 
 // The largest picture read: far above the LCD at 16x, far below what would exhaust memory.
 constexpr uint64_t MAX_PIXELS = uint64_t{1} << 24;
+// The largest file read: room for such a picture stored without compression, and not much more.
+constexpr uint64_t MAX_FILE_BYTES = MAX_PIXELS * 4 + (uint64_t{1} << 20);
 
 void AppendBytes(png_structp png, png_bytep data, size_t size) {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
@@ -58,16 +64,42 @@ bool WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
     return written && closed;
 }
 
-bool ReadFile(const char* path, std::vector<uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
+// The bytes of a regular file, at most MAX_FILE_BYTES of them. Opened without blocking, so that a
+// pipe is refused at once instead of waiting for a writer; errno keeps the cause of a failure.
+PngRead ReadFile(const char* path, std::vector<uint8_t>& bytes) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return PngRead::unreadable;
+    struct stat status {};
+    PngRead result = PngRead::read;
+    if (fstat(fd, &status) != 0) {
+        result = PngRead::unreadable;
+    } else if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        result = PngRead::unreadable;
+    } else if (!S_ISREG(status.st_mode)) {
+        result = PngRead::notAFile;
+    } else if (static_cast<uint64_t>(status.st_size) > MAX_FILE_BYTES) {
+        errno = EFBIG;
+        result = PngRead::unreadable;
+    } else {
+        bytes.reserve(static_cast<size_t>(status.st_size));
+    }
     uint8_t chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    while (result == PngRead::read) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || bytes.size() + static_cast<size_t>(got) > MAX_FILE_BYTES) {
+            if (got > 0) errno = EFBIG;  // the file grew while it was read
+            result = PngRead::unreadable;
+            break;
+        }
         bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool read = !std::ferror(file);
-    std::fclose(file);
-    return read;
+    }
+    const int cause = errno;
+    close(fd);
+    errno = cause;
+    return result;
 }
 
 }  // namespace
@@ -99,33 +131,48 @@ bool WriteRgbPng(const char* path, const RgbPicture& picture) {
     return WriteFile(path, png);
 }
 
-bool ReadRgbPng(const char* path, RgbPicture& picture, std::string& why) {
+PngRead ReadRgbPngFile(const char* path, RgbPicture& picture) {
     std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes)) {
-        why = "cannot be read";
-        return false;
-    }
+    const PngRead file = ReadFile(path, bytes);
+    if (file != PngRead::read) return file;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         png_image_free(&image);
-        why = "not a PNG picture";
-        return false;
+        return PngRead::notPng;
     }
-    if (uint64_t{image.width} * image.height > MAX_PIXELS) {
-        why = std::to_string(image.width) + " x " + std::to_string(image.height) +
-              " pixels, too large";
-        png_image_free(&image);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGB;
     picture.width = static_cast<int>(image.width);
     picture.height = static_cast<int>(image.height);
+    if (uint64_t{image.width} * image.height > MAX_PIXELS) {
+        picture.rgb.clear();
+        png_image_free(&image);
+        return PngRead::tooLarge;
+    }
+    image.format = PNG_FORMAT_RGB;
     picture.rgb.assign(PNG_IMAGE_SIZE(image), 0);
     if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
         png_image_free(&image);
+        return PngRead::notPng;
+    }
+    return PngRead::read;
+}
+
+bool ReadRgbPng(const char* path, RgbPicture& picture, std::string& why) {
+    switch (ReadRgbPngFile(path, picture)) {
+    case PngRead::read:
+        return true;
+    case PngRead::unreadable:
+    case PngRead::notAFile:
+        why = "cannot be read";
+        return false;
+    case PngRead::notPng:
         why = "not a PNG picture";
         return false;
+    case PngRead::tooLarge:
+        why = std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+              " pixels, too large";
+        return false;
     }
-    return true;
+    why = "cannot be read";
+    return false;
 }

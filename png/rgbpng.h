@@ -21,6 +21,21 @@ struct RgbPicture {
 // giving the cause when the system gave one).
 bool WriteRgbPng(const char* path, const RgbPicture& picture);
 
-// Reads any PNG picture as RGB (transparency is dropped). False, with the reason in `why`, when
-// the file cannot be read, is not a PNG picture, or is too large to be an LCD picture of ours.
+// How reading a PNG file went, for callers that word their own messages.
+enum class PngRead : uint8_t {
+    read,        // the picture is in `picture`
+    unreadable,  // the file cannot be read (a directory among them): errno gives the cause
+    notAFile,    // a pipe, a device or the like, which is never opened for reading: it could
+                 // block or never end
+    notPng,      // not a PNG picture, or one cut short or damaged
+    tooLarge,    // more pixels than any LCD picture of ours: `picture` has its width and height,
+                 // and no pixels
+};
+
+// Reads any PNG picture as RGB (transparency is dropped). A file larger than any PNG picture of
+// ours could be is unreadable, with errno EFBIG.
+PngRead ReadRgbPngFile(const char* path, RgbPicture& picture);
+
+// The same with the reason in words: false, with the reason in `why`, when the file cannot be
+// read, is not a PNG picture, or is too large to be an LCD picture of ours.
 bool ReadRgbPng(const char* path, RgbPicture& picture, std::string& why);
