@@ -11,7 +11,10 @@ NumberText::NumberText(char* buffer, std::size_t size)
 }
 
 NumberText& NumberText::Char(char c) {
-    if (room == 0) return *this;
+    if (room == 0) {
+        whole = false;
+        return *this;
+    }
     *text++ = c;
     *text = '\0';
     --room;
@@ -20,6 +23,7 @@ NumberText& NumberText::Char(char c) {
 
 NumberText& NumberText::Text(const char* s) {
     while (*s != '\0' && room > 0) Char(*s++);
+    if (*s != '\0') whole = false;
     return *this;
 }
 

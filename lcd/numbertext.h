@@ -19,8 +19,11 @@ public:
     NumberText& Count(uint64_t value);
     NumberText& Char(char c);
     NumberText& Text(const char* text);
+    // False once anything has been cut off: for a text whose length the caller cannot know.
+    bool Whole() const { return whole; }
 
 private:
     char* text;
     std::size_t room;  // characters that still fit before the terminator
+    bool whole = true;
 };

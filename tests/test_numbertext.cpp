@@ -70,11 +70,15 @@ TEST(NumberText, AppendsInOrder) {
 
 TEST(NumberText, CutsOffWhatDoesNotFitAndStaysTerminated) {
     char text[6];
-    NumberText(text).Number(45000, 7).Text(" RPM");
+    EXPECT_FALSE(NumberText(text).Number(45000, 7).Text(" RPM").Whole());
     EXPECT_STREQ(text, "  450");
     char one[1];
-    NumberText(one).Number(7).Char('x');
+    EXPECT_FALSE(NumberText(one).Number(7).Char('x').Whole());
     EXPECT_STREQ(one, "");
+    char exact[6];
+    EXPECT_TRUE(NumberText(exact).Number(45, 3).Text("ab").Whole());  // five and the terminator
+    EXPECT_STREQ(exact, " 45ab");
+    EXPECT_FALSE(NumberText(exact).Number(45, 3).Text("abc").Whole());
     char three[3] = "ab";
     NumberText(three).Text("");
     EXPECT_STREQ(three, "");  // a new text starts empty
