@@ -11,6 +11,7 @@
 #include "png/lcdpng.h"
 #include "png/rgbpng.h"
 #include "tests/support/lcdtext.h"
+#include "tests/support/pngheader.h"
 #include "tests/test_script_run.h"
 
 namespace {
@@ -101,20 +102,6 @@ TEST(LcdPng, AWriteThatFailsSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(dir.path / "zero.png"));
 }
 
-// The CRC of a PNG chunk, over its type and data.
-uint32_t ChunkCrc(const uint8_t* bytes, size_t size) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutBigEndian(std::string& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
-}
-
 TEST(LcdPng, RefusesWhatIsNotAnLcdPictureAtThatScale) {
     ScriptDir dir;
     uint8_t frame[LCD_BYTES];
@@ -133,11 +120,7 @@ TEST(LcdPng, RefusesWhatIsNotAnLcdPictureAtThatScale) {
     // A picture whose header claims 40000 x 40000 pixels: refused before it is decoded.
     std::ifstream in(good, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string huge = bytes;
-    PutBigEndian(huge, 16, 40000);  // IHDR's width and height, after its length and type
-    PutBigEndian(huge, 20, 40000);
-    PutBigEndian(huge, 29, ChunkCrc(reinterpret_cast<const uint8_t*>(huge.data()) + 12, 17));
-    std::ofstream(dir.path / "huge.png", std::ios::binary) << huge;
+    std::ofstream(dir.path / "huge.png", std::ios::binary) << WithPngSize(bytes, 40000, 40000);
     // Lit pixels of one contrast on the background of another.
     RgbPicture mixed = picture;
     for (int y = 0; y < mixed.height; ++y)
