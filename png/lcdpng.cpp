@@ -58,22 +58,6 @@ std::vector<LcdColours> AllLcdColours() {
     return all;
 }
 
-// The pair a picture's colours (one or two) come from; a picture in one colour reads as a blank
-// LCD in the first pair that has it as the unlit colour. False when no one pair has them all.
-bool FindLcdColours(const std::vector<uint32_t>& seen, LcdColours& found) {
-    const std::vector<LcdColours> all = AllLcdColours();
-    for (const bool blankReadsUnlit : {true, false})
-        for (const LcdColours& c : all) {
-            const bool covers = std::all_of(seen.begin(), seen.end(), [&c](uint32_t colour) {
-                return colour == c.lit || colour == c.unlit;
-            });
-            if (!covers || (blankReadsUnlit && seen.size() == 1 && seen[0] != c.unlit)) continue;
-            found = c;
-            return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 bool WriteLcdPng(const char* path, int scale, const uint8_t (&buffer)[LCD_BYTES],
@@ -113,4 +97,18 @@ bool ReadLcdPng(const char* path, int scale, uint8_t (&buffer)[LCD_BYTES], std::
     }
     Decode(picture, scale, colours, buffer);
     return true;
+}
+
+bool FindLcdColours(const std::vector<uint32_t>& seen, LcdColours& found) {
+    const std::vector<LcdColours> all = AllLcdColours();
+    for (const bool blankReadsUnlit : {true, false})
+        for (const LcdColours& c : all) {
+            const bool covers = std::all_of(seen.begin(), seen.end(), [&c](uint32_t colour) {
+                return colour == c.lit || colour == c.unlit;
+            });
+            if (!covers || (blankReadsUnlit && seen.size() == 1 && seen[0] != c.unlit)) continue;
+            found = c;
+            return true;
+        }
+    return false;
 }
