@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lcd/lcd.h"
-#include "shell/engine/lcdcolours.h"
+#include "engine/lcdcolours.h"
 
 struct LcdReference {
     uint8_t frame[LCD_BYTES] = {};  // display memory as the picture shows it
