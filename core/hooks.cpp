@@ -3,13 +3,12 @@
 #include "core/hooks.h"
 
 #include "core/flightlog.h"
+#include "core/platform.h"
 #include "core/state.h"
-
-void (*HookObserver)(Hook hook) = nullptr;
 
 namespace {
 void Report(Hook hook) {
-    if (HookObserver) HookObserver(hook);
+    HookCalled(hook);
 }
 }  // namespace
 

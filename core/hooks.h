@@ -19,8 +19,3 @@ const char* HookName(Hook hook);
 #define TQ5_DECLARE_HOOK(name) void name();
 TQ5_HOOKS(TQ5_DECLARE_HOOK)
 #undef TQ5_DECLARE_HOOK
-
-// Where the hooks reach the hardware the simulator models: when set, every hook reports itself
-// here after doing its work. The shell's LCD panel watches through it (WatchHooks), and so do the
-// script's hook counts and the tests' recorder.
-extern void (*HookObserver)(Hook hook);

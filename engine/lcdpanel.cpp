@@ -8,9 +8,10 @@ namespace {
 
 uint8_t contrast = LCD_CONTRAST_FACTORY;
 bool backlight = true;
-void (*alsoWatching)(Hook hook) = nullptr;
 
-void Observe(Hook hook) {
+}  // namespace
+
+void PanelHookCalled(Hook hook) {
     switch (hook) {
     case Hook::ApplyContrast:
         contrast = State.Contrast;
@@ -24,14 +25,6 @@ void Observe(Hook hook) {
     default:
         break;
     }
-    if (alsoWatching) alsoWatching(hook);
-}
-
-}  // namespace
-
-void WatchHooks(void (*also)(Hook hook)) {
-    alsoWatching = also;
-    HookObserver = Observe;
 }
 
 LcdColours LcdPanelColours() {

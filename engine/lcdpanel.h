@@ -4,9 +4,8 @@
 #include "core/hooks.h"
 #include "engine/lcdcolours.h"
 
-// Hands every hook call to the panel, then to `also` (a counter of the calls, a test's recorder)
-// when one is given.
-void WatchHooks(void (*also)(Hook hook) = nullptr);
+// A hook was called: the panel follows the ones that drive it.
+void PanelHookCalled(Hook hook);
 
 // The glass as the hooks last set it.
 LcdColours LcdPanelColours();

@@ -1,53 +1,45 @@
-// Samples the pulse slider through the window seam, and keeps the caption it shows beside it.
+// The pulse slider as the instrument samples it: the front end tells its position when it moves,
+// and every sample reads it into the pulse count, as the engine sensor's input would.
 #include "engine/pulseinput.h"
 
 #include "core/measurement.h"
 #include "core/platform.h"
 #include "core/state.h"
-#include "lcd/numbertext.h"
 #include "engine/instrument.h"
-
-WindowSeam* ShellWindow = nullptr;
+#include "lcd/numbertext.h"
 
 namespace {
 
 constexpr std::size_t CAPTION_SIZE = 12;  // a 32-bit number and its terminator
-char caption[CAPTION_SIZE] = "0";
+uint32_t position = SLIDER_START;
+char caption[CAPTION_SIZE] = "1";
 
-void SetCaption(uint32_t position) {
-    NumberText(caption).Number(position);
-}
-
-// The caption follows the position, and the front end shows it.
-void ShowCaption(uint32_t position) {
-    SetCaption(position);
-    ShellWindow->ShowSliderCaption(caption);
+// The caption names the position from the start, not a "0" that nothing has measured.
+void SetCaption(uint32_t value) {
+    NumberText(caption).Number(value);
 }
 
 }  // namespace
 
-// A front end's slider is named from the start, before the instrument has sampled it.
-void AttachFrontEnd(WindowSeam* frontEnd) {
-    ShellWindow = frontEnd;
-    ResetSliderCaption();
+void MoveSlider(uint32_t value) {
+    position = value > SLIDER_MAX ? SLIDER_MAX : value;
+    SetCaption(position);
+}
+
+uint32_t SliderPosition() {
+    return position;
 }
 
 const char* SliderCaption() {
     return caption;
 }
 
-// With no front end, and so no slider, attached the caption reads 0.
-void ResetSliderCaption() {
-    SetCaption(ShellWindow ? ShellWindow->SliderPosition() : 0);
-}
-
-void SliderMoved() {
-    if (ShellWindow) ShowCaption(ShellWindow->SliderPosition());
+void ResetSliderInput() {
+    MoveSlider(SLIDER_START);
 }
 
 void SamplePulseInput() {
-    if (!ShellWindow) return;  // nothing to sample before a window is attached
-    State.PulseCount = ShellWindow->SliderPosition();
-    ShowCaption(State.PulseCount);
+    State.PulseCount = position;
+    SetCaption(position);
     State.PulsePeriod = PulsePeriodOf(State.PulseCount);
 }

@@ -1,7 +1,6 @@
-// The engine sensor's pulse input, the front end's slider: the caption shown beside it.
+// The engine sensor's pulse input: the slider's position as the front end last moved it, and the
+// caption shown beside it.
 #pragma once
-#include <cstdint>
 
-// The slider's caption back as a new window shows it, the position of the attached front end's
-// slider ("0" with none); for program start.
-void ResetSliderCaption();
+// The slider back at its program-start position, its caption naming it.
+void ResetSliderInput();

@@ -5,17 +5,11 @@
 #include "core/fields.h"
 #include "core/state.h"
 #include "lcd/numbertext.h"
+#include "engine/hookcalls.h"
 #include "engine/instrument.h"
-#include "engine/lcdpanel.h"
 #include "ui/screens.h"
 
 namespace {
-
-uint64_t counts[HOOK_COUNT];
-
-void Count(Hook hook) {
-    ++counts[static_cast<std::size_t>(hook)];
-}
 
 static_assert(FLIGHT_LOG_ENTRIES * 4 < READOUT_TEXT_MAX, "a flight log column fits the text");
 
@@ -36,7 +30,7 @@ void PutField(const StateField& field, NumberText& out) {
 
 bool PutFrontEndValue(std::string_view name, NumberText& out) {
     if (name == FRONT_END_NAMES[0]) {
-        out.Text(AlarmLamp() == Lamp::red ? "red" : "maroon");
+        out.Text(LampLit() ? "red" : "maroon");
     } else if (name == FRONT_END_NAMES[1]) {
         out.Text(SliderCaption());
     } else if (name == FRONT_END_NAMES[2]) {
@@ -58,15 +52,6 @@ bool IsFrontEndName(std::string_view name) {
 void LcdRow(const uint8_t (&lcd)[LCD_BYTES], int y, LcdRowText& row) {
     for (int x = 0; x < LCD_WIDTH; ++x) row[x] = LcdPixelLit(lcd, x, y) ? '#' : '.';
     row[LCD_WIDTH] = '\n';
-}
-
-void StartCountingHooks() {
-    for (uint64_t& count : counts) count = 0;
-    WatchHooks(Count);  // the LCD panel sees them first
-}
-
-uint64_t HookCount(Hook hook) {
-    return counts[static_cast<std::size_t>(hook)];
 }
 
 bool HookNamed(std::string_view name, Hook& hook) {

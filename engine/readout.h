@@ -1,5 +1,5 @@
 // Every name a front end reads the instrument back by: the state record's fields, the hook calls
-// counted since StartCountingHooks, and the front end's own Lamp, Label13 and Power. Each value
+// counted since program start, and what the front end shows: Lamp, Label13 and Power. Each value
 // comes as the text the script prints, built without the heap, so a board prints it as well.
 #pragma once
 #include <cstddef>
@@ -13,8 +13,9 @@
 // their commas, is the longest.
 constexpr std::size_t READOUT_TEXT_MAX = 128;
 
-// The front end's own values, read after the state record's fields: the alarm lamp, the slider's
-// caption, and whether a power cycle is running.
+// What the front end shows, read after the state record's fields: the alarm lamp ("red" while
+// lit, "maroon" while dark), the slider's caption and whether a power cycle is running ("on" or
+// "off"). The names and words are the window's designer names and colours, which scripts use.
 constexpr std::string_view FRONT_END_NAMES[] = {"Lamp", "Label13", "Power"};
 
 // Row `y` of a picture of display memory as the script's `lcd` prints it: LCD_WIDTH characters,
@@ -22,9 +23,6 @@ constexpr std::string_view FRONT_END_NAMES[] = {"Lamp", "Label13", "Power"};
 using LcdRowText = char[LCD_WIDTH + 1];
 void LcdRow(const uint8_t (&lcd)[LCD_BYTES], int y, LcdRowText& row);
 
-// Counts every hook call from now on, from zero, after the LCD panel has seen it.
-void StartCountingHooks();
-uint64_t HookCount(Hook hook);
 // The hook of that name (StoreSettings ...); false when there is none.
 bool HookNamed(std::string_view name, Hook& hook);
 

@@ -1,7 +1,6 @@
-// The firmware's start: the console, the stimulus table the command line names, the board's front
-// end attached to the instrument, and the exit status handed to the host. With "figures" after
-// the table, the stack's high-water mark and the instructions of every `cycle` run go to
-// standard error as well.
+// The firmware's start: the console, the stimulus table the command line names, the board's
+// driver, and the exit status handed to the host. With "figures" after the table, the stack's
+// high-water mark and the instructions of every `cycle` run go to standard error as well.
 #include <cstring>
 
 #include "firmware/board.h"
@@ -9,7 +8,6 @@
 #include "firmware/semihosting.h"
 #include "firmware/startup.h"
 #include "firmware/stimulus.h"
-#include "engine/instrument.h"
 #include "engine/readout.h"
 
 namespace {
@@ -48,9 +46,7 @@ int main() {
     bool figures = false;
     if (!OpenTable(stimulus, figures, err)) return BOARD_FAILED;
     CycleCounter counter;
-    BoardWindow board(stimulus, out, err, figures ? &counter : nullptr);
-    AttachFrontEnd(&board);
-    StartCountingHooks();
+    Board board(stimulus, out, err, figures ? &counter : nullptr);
     const int status = board.Run();
     if (figures) {
         err.Write("stack: ");

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "script/keynames.h"
-#include "engine/window.h"
+#include "engine/instrument.h"
 
 namespace {
 

@@ -30,10 +30,10 @@ RunResult Replay(std::span<const std::string> events) {
     ResetProgram();
     StateRules rules;
     {
-        ScriptWindow window(script, Discard(), Discard());
-        window.SetCheck(&rules);
-        result.status = window.Run();
-        if (!rules.rule.empty()) result.failedAt = window.Line();
+        ScriptDriver driver(script, Discard(), Discard());
+        driver.SetCheck(&rules);
+        result.status = driver.Run();
+        if (!rules.rule.empty()) result.failedAt = driver.Line();
     }
     std::fclose(script);
     result.rule = rules.rule;

@@ -17,6 +17,7 @@
 #include "script/numbers.h"
 #include "script/printable.h"
 #include "script/suggest.h"
+#include "engine/controlevent.h"
 #include "engine/instrument.h"
 #include "engine/readout.h"
 
@@ -49,18 +50,27 @@ uint64_t Number(std::string_view word, uint64_t min, uint64_t max) {
 // Each command's arguments are checked before it runs (CommandRefusal), so a bad line changes
 // nothing; what the check cannot know, the instrument's state, the command checks itself.
 
-Outcome On(Session& s, Words) {
-    const bool wasOn = PowerCycleActive();
-    s.inSplash = true;
-    // When off, the whole power cycle runs inside this call and reads the next commands itself.
-    PowerOn();
-    if (wasOn) return Outcome::resume;  // a restart: the running loop starts over at power-on
-    return s.finished ? Outcome::stop : Outcome::next;
+// The controls are events of the one stream every driver reads (engine/controlevent.h); a
+// failed check of the rules during their steps and cycles has reported itself already.
+Outcome Control(Session& s, ControlEvent event) {
+    switch (Apply(s.runner, event)) {
+    case Applied::done:
+        break;
+    case Applied::stopped:
+        return Outcome::stop;
+    case Applied::cycleWhileOff:
+        return s.Fail(EXIT_BAD_INPUT, CYCLE_WHILE_OFF);
+    }
+    s.progress.Finish();
+    return Outcome::next;
 }
 
-Outcome Off(Session&, Words) {
-    PowerOff();
-    return PowerCycleActive() ? Outcome::resume : Outcome::next;
+Outcome On(Session& s, Words) {
+    return Control(s, {ControlEvent::Kind::on});
+}
+
+Outcome Off(Session& s, Words) {
+    return Control(s, {ControlEvent::Kind::off});
 }
 
 std::string CheckKey(Words args) {
@@ -68,19 +78,17 @@ std::string CheckKey(Words args) {
     return "unknown key " + Quoted(args[0]) + " (push, cw, ccw, f1, f2)";
 }
 
-Outcome Key(Session&, Words args) {
-    PressKey(KeyNamed(args[0])->code);  // the check has found it
-    return Outcome::next;
+Outcome Key(Session& s, Words args) {
+    return Control(s, {ControlEvent::Kind::key, KeyNamed(args[0])->code});  // the check found it
 }
 
 std::string CheckSlider(Words args) {
     return CheckNumber("slider position", args[0], 0, SLIDER_MAX);
 }
 
+// Label13 names the position in every state, as in the window.
 Outcome Slider(Session& s, Words args) {
-    s.slider = static_cast<uint32_t>(Number(args[0], 0, SLIDER_MAX));
-    SliderMoved();  // Label13 names the position in every state, as in the window
-    return Outcome::next;
+    return Control(s, {ControlEvent::Kind::slider, Number(args[0], 0, SLIDER_MAX)});
 }
 
 std::string CheckKeyFast(Words args) {
@@ -89,8 +97,7 @@ std::string CheckKeyFast(Words args) {
 }
 
 Outcome KeyFast(Session& s, Words args) {
-    s.keyFast = args[0] == "on";
-    return Outcome::next;
+    return Control(s, {ControlEvent::Kind::keyFast, args[0] == "on" ? 1u : 0u});
 }
 
 std::string CheckCycle(Words args) {
@@ -99,10 +106,8 @@ std::string CheckCycle(Words args) {
 
 Outcome Cycle(Session& s, Words args) {
     const uint64_t cycles = args.empty() ? 1 : Number(args[0], 0, MAX_CYCLES);
-    if (!PowerCycleActive()) return s.Fail(EXIT_BAD_INPUT, CYCLE_WHILE_OFF);
-    s.cyclesLeft = cycles;
     s.progress.Start("cycle " + std::to_string(cycles), cycles, Progress::Unit::cycle);
-    return cycles > 0 ? Outcome::resume : Outcome::next;
+    return Control(s, {ControlEvent::Kind::cycle, cycles});
 }
 
 std::string CheckWait(Words args) {
@@ -111,25 +116,15 @@ std::string CheckWait(Words args) {
     return "duration " + Quoted(args[0]) + " " + duration.error;
 }
 
-// While the instrument is on, each step's timers run here or between cycles, and the main loop
-// runs the step's cycle; while it is off, only the timers run.
+// Each step's timers, then the step's cycle while the instrument is on.
 Outcome Wait(Session& s, Words args) {
     const Duration duration = ParseDuration(args[0]);
     s.progress.Start("wait " + std::string(args[0]), duration.steps, Progress::Unit::step);
-    if (!PowerCycleActive()) {
-        for (uint64_t i = 0; i < duration.steps; ++i)
-            if (s.Step() == Outcome::stop) return Outcome::stop;
-        s.progress.Finish();
-        return Outcome::next;
-    }
-    if (duration.steps == 0) return Outcome::next;
-    if (s.Step() == Outcome::stop) return Outcome::stop;
-    s.waitStepsLeft = duration.steps - 1;
-    return Outcome::resume;
+    return Control(s, {ControlEvent::Kind::wait, duration.steps});
 }
 
 Outcome Lcd(Session& s, Words) {
-    PrintLcd(s.out, s.shownLcd);
+    PrintLcd(s.out, ShownFrame().lcd);
     return s.Written();
 }
 
@@ -141,7 +136,8 @@ Outcome Shot(Session& s, Words args) {
     const uint64_t scale = args.size() > 1 ? Number(args[1], 1, MAX_SCALE) : DEFAULT_SCALE;
     const std::string path(args[0]);
     errno = 0;
-    if (WriteLcdPng(path.c_str(), static_cast<int>(scale), s.shownLcd, s.shownColours))
+    const Frame shown = ShownFrame();
+    if (WriteLcdPng(path.c_str(), static_cast<int>(scale), shown.lcd, shown.colours))
         return Outcome::next;
     const int cause = errno != 0 ? errno : EIO;
     return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));

@@ -1,4 +1,4 @@
-// The script driver: a fake window whose event pump runs the script's commands.
+// The script driver: reads the script's lines and runs each command on the instrument, in order.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -7,18 +7,14 @@
 
 #include "script/scriptlines.h"
 #include "script/session.h"
-#include "engine/instrument.h"
 
-// As in the real window, the power cycle blocks inside "ON" and hands out control only through
-// PumpMessages and MainLoopStarting; so commands run at the top level while the instrument is
-// off, and from inside those two calls while it is on.
-class ScriptWindow : public WindowSeam {
+class ScriptDriver {
 public:
-    // With `progress`, long commands show a progress line on `err`.
-    ScriptWindow(std::FILE* script, std::FILE* out, std::FILE* err, bool progress = false);
-    ~ScriptWindow() override;
-    ScriptWindow(const ScriptWindow&) = delete;
-    ScriptWindow& operator=(const ScriptWindow&) = delete;
+    // With `progress`, long commands show a progress line on `err`. The driver stands for the
+    // program: the instrument starts as at program start.
+    ScriptDriver(std::FILE* script, std::FILE* out, std::FILE* err, bool progress = false);
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     // Runs the whole script; the program's exit status.
     int Run();
@@ -27,20 +23,8 @@ public:
     // The line being run, or the last one run, counted from 1.
     uint64_t Line() const { return session.line; }
 
-    uint32_t SliderPosition() override { return session.slider; }
-    bool KeyFastChecked() override { return session.keyFast; }
-    void HideLcdImage() override {}
-    void ShowLcdImage() override {}
-    void PresentLcd() override;
-    void PumpMessages() override;
-    std::chrono::nanoseconds MonotonicNow() override { return session.clock.Now(); }
-    void WaitForEvents(std::chrono::nanoseconds deadline) override;
-    void MainLoopStarting() override;
-
 private:
     Outcome RunNextLine();
-    // Runs commands until one hands control back to the power cycle, or the script ends.
-    void RunUntilResume();
 
     Session session;
     LineReader reader;

@@ -76,8 +76,8 @@ int RunScript(const char* path) {
                    stderr);
     int status = 0;
     {
-        ScriptWindow window(script, stdout, stderr, ProgressWanted(stderr));
-        status = window.Run();
+        ScriptDriver driver(script, stdout, stderr, ProgressWanted(stderr));
+        status = driver.Run();
     }
     if (!fromStdin) std::fclose(script);
     return status;

@@ -30,6 +30,8 @@ public:
     }
     // The command has ended: the line, if shown, is erased.
     void Finish();
+    // A command counted in `unit` is running.
+    bool Counts(Unit unit) const { return running_ && unit_ == unit; }
 
     static double SteadySeconds();
 

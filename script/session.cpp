@@ -30,8 +30,17 @@ Outcome Session::Checked(EventCheck::Moment moment) {
     return Fail(EXIT_EXPECT_FAILED, broken);
 }
 
-Outcome Session::Step() {
-    clock.Step();
-    progress.Step();
-    return Checked(EventCheck::Moment::step);
+bool Session::After(RunWatch::Moment moment) {
+    using Moment = EventCheck::Moment;
+    switch (moment) {
+    case RunWatch::Moment::step:
+        if (progress.Counts(Progress::Unit::step)) progress.Step();
+        return Checked(Moment::step) == Outcome::next;
+    case RunWatch::Moment::cycle:
+        if (progress.Counts(Progress::Unit::cycle)) progress.Step();
+        return Checked(Moment::cycle) == Outcome::next;
+    case RunWatch::Moment::splashFrame:
+        break;
+    }
+    return Checked(Moment::splashFrame) == Outcome::next;
 }

@@ -1,21 +1,18 @@
-// What the commands act on: the fake window's controls, the clock, the loop's work, the outcome.
+// What the commands act on: the instrument's runner on the script's virtual clock, the window's
+// controls as the script set them, and the outcome.
 #pragma once
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "lcd/lcd.h"
+#include "engine/runner.h"
 #include "script/progress.h"
-#include "engine/lcdcolours.h"
-#include "engine/virtualclock.h"
-#include "engine/window.h"
 
 // What the driver does after a command.
 enum class Outcome : uint8_t {
-    next,    // read the next line
-    resume,  // hand control back to the running power cycle
-    stop,    // the script has ended, at its end or on an error
+    next,  // read the next line
+    stop,  // the script has ended, at its end or on an error
 };
 
 // Exit statuses of the program.
@@ -33,22 +30,16 @@ public:
     virtual bool Holds(Moment moment, std::string& broken) = 0;
 };
 
-struct Session {
+struct Session : RunWatch {
+    Session() : runner(Pace::oneCycle, this) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
     std::FILE* out = stdout;
     std::FILE* err = stderr;
 
-    // The window's controls, as they stand when the program starts: the instrument off, its lamp
-    // dark and its LCD blank, Label13 naming the slider's position.
-    uint32_t slider = 1;
-    bool keyFast = false;
-    uint8_t shownLcd[LCD_BYTES] = {};  // the last frame painted; blank before the first
-    LcdColours shownColours;           // the panel's colours when it was painted
-
-    VirtualClock clock;
-    // Work handed to the main loop by `cycle` and `wait`, counted down between its cycles.
-    uint64_t cyclesLeft = 0;
-    uint64_t waitStepsLeft = 0;
-    bool inSplash = false;
+    // The instrument's time and work: each step of a wait is followed by one cycle while on.
+    Runner runner;
     Progress progress;  // of a long `cycle` or `wait`
 
     uint64_t line = 0;  // the line being run, counted from 1
@@ -64,6 +55,6 @@ struct Session {
     Outcome Written();
     // The check's look after an event: a broken rule ends the script like a failed expect.
     Outcome Checked(EventCheck::Moment moment);
-    // One 100 ms step of the clock, counted in the progress line, then the check.
-    Outcome Step();
+    // The runner's steps, frames and cycles: counted in the progress line, then checked.
+    bool After(RunWatch::Moment moment) override;
 };

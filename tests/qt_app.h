@@ -13,7 +13,7 @@
 
 #include "window/form1.h"
 #include "window/facepicture.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 
 // The test program's one application, created by the first test that needs it and destroyed
 // after the last one, before exit: Qt's own globals must outlive it.

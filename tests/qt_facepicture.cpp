@@ -166,7 +166,8 @@ TEST(Startup, DamagedFacePictureIsReportedAndFailsTheProgram) {
     ASSERT_EQ(ours.size(), 1u) << err;
     EXPECT_EQ(ours[0], "tq5: the face picture cannot be decoded: Premature end of JPEG file");
     EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
-    EXPECT_EQ(ShellWindow, nullptr);  // no window was left behind
+    for (QWidget* widget : QApplication::topLevelWidgets())  // no window was left behind
+        EXPECT_EQ(qobject_cast<Form1*>(widget), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The window's handlers and its side of the seam: key clicks into the one-slot mailbox, "OFF",
-// the timers, the slider and Label13, the lamp and "KeyFast".
+// The window's handlers: key clicks into the one-slot mailbox, "OFF", the time while off, the
+// slider and Label13, the lamp and "KeyFast".
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -88,7 +88,7 @@ TEST_F(Form1Keys, TimersDriveTheTimebaseWhileTheInstrumentIsOff) {
     State.PulseCount = 5;
     ASSERT_TRUE(WaitFor([] { return State.PulseCount == 0; }));  // the pulse window closed
     EXPECT_EQ(State.LastWindowPulses, 5u);
-    // Timer1 counts its ticks towards the blink and the instrument second.
+    // The 100 ms tick counts towards the blink and the instrument second.
     EXPECT_TRUE(WaitFor([] { return State.SecondTicks >= 3 && State.BlinkTicks >= 3; }));
 }
 
@@ -123,20 +123,18 @@ TEST_F(Form1Keys, Label13NamesTheSliderWhileOff) {
               form->Label13->fontMetrics().horizontalAdvance(form->Label13->text()));
 }
 
-TEST_F(Form1Keys, LampTakesTheColourItIsGiven) {
-    form->ShowLamp(Lamp::maroon);
+// The lamp is painted dark, maroon, while the instrument is off.
+TEST_F(Form1Keys, TheLampIsDarkWhileOff) {
     EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));
     EXPECT_EQ(form->Shape1->grab().toImage().pixelColor(12, 12), QColor(128, 0, 0));
-    form->ShowLamp(Lamp::red);
-    EXPECT_EQ(form->Shape1->BrushColour(), QColor(255, 0, 0));
 }
 
 TEST_F(Form1Keys, KeyFastIsTheCheckBox) {
-    EXPECT_FALSE(form->KeyFastChecked());
+    EXPECT_FALSE(KeyFastChecked());
     Click(form->CheckBox3);
-    EXPECT_TRUE(form->KeyFastChecked());
+    EXPECT_TRUE(KeyFastChecked());
     Click(form->CheckBox3);
-    EXPECT_FALSE(form->KeyFastChecked());
+    EXPECT_FALSE(KeyFastChecked());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Form1 as created: window settings, and every control's place, caption and settings.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFrame>
@@ -186,19 +188,14 @@ TEST_F(Form1Layout, TabOrderFollowsTheTable) {
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(Form1Layout, TimersRunFromCreation) {
-    EXPECT_EQ(form->Timer1->objectName(), "Timer1");
-    EXPECT_EQ(form->Timer1->interval(), 100);
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->Timer2->objectName(), "Timer2");
-    EXPECT_EQ(form->Timer2->interval(), 500);
-    EXPECT_TRUE(form->Timer2->isActive());
-}
-
-TEST_F(Form1Layout, FormIsTheShellWindowWhileItExists) {
-    EXPECT_EQ(ShellWindow, form.get());
-    form.reset();
-    EXPECT_EQ(ShellWindow, nullptr);
+// The instrument's time runs from the moment the window exists, a step every 100 ms of the wall
+// clock, whether or not it is on.
+TEST_F(Form1Layout, TimeRunsFromCreation) {
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(WaitFor([&] { return form->Live().Instrument().Steps() >= 5; }, 5000));
+    EXPECT_GE(clock.elapsed(), 350);  // not sooner than the wall clock allows, give or take
+    EXPECT_FALSE(PowerCycleActive());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The LCD picture's repaints: none for a frame whose bytes did not change, none for hiding and
-// showing the image around the rebuild, at most one per refresh of the screen however fast the
-// frames come, and always the newest frame in the end.
+// The LCD picture's repaints: none for a frame whose bytes did not change, at most one per refresh
+// of the screen however fast the frames come, and always the newest frame in the end.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -8,6 +7,7 @@
 
 #include "core/hooks.h"
 #include "core/state.h"
+#include "engine/lcdpanel.h"
 #include "lcd/lcd.h"
 #include "window/imagebox.h"
 #include "window/lcdrefresh.h"
@@ -46,24 +46,26 @@ protected:
     std::unique_ptr<Form1> form = StartForm1();
     PaintCounter counter{form->Image1};
 
+    LcdRefresh* refresh = form->findChild<LcdRefresh*>();
+
     // Handles events until every paint the window wants is done.
     void Settle() {
         WaitFor([] { return false; }, 100);
     }
+    // The display memory as it stands, in the panel's colours, as the window hands it over.
+    void Present() { refresh->Present(LcdBuffer, LcdPanelColours()); }
 };
 
 TEST_F(LcdRepaints, SameBytesAgainAreNotRepainted) {
     DrawFrame(1);
-    form->PresentLcd();
+    Present();
     Settle();
     const int paints = counter.paints;
     ASSERT_GE(paints, 1);
     for (int cycle = 0; cycle < 20; ++cycle) {
-        form->HideLcdImage();
         DrawFrame(1);  // the same picture drawn again, as every cycle draws it
-        form->PresentLcd();
-        form->ShowLcdImage();
-        form->PumpMessages();
+        Present();
+        QApplication::processEvents();
     }
     Settle();
     EXPECT_EQ(counter.paints, paints);
@@ -73,11 +75,11 @@ TEST_F(LcdRepaints, SameBytesAgainAreNotRepainted) {
 
 TEST_F(LcdRepaints, AChangedFrameIsShown) {
     DrawFrame(1);
-    form->PresentLcd();
+    Present();
     Settle();
     const int paints = counter.paints;
     DrawFrame(2);
-    form->PresentLcd();
+    Present();
     Settle();
     EXPECT_GT(counter.paints, paints);
     EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer));
@@ -87,19 +89,19 @@ TEST_F(LcdRepaints, AChangedFrameIsShown) {
 // panel's colours, and the next frame is painted in them.
 TEST_F(LcdRepaints, TheSameBytesInNewColoursAreShown) {
     DrawFrame(1);
-    form->PresentLcd();
+    Present();
     Settle();
     int paints = counter.paints;
     State.Contrast = 10;
     ApplyContrast();
     DrawFrame(1);
-    form->PresentLcd();
+    Present();
     Settle();
     EXPECT_GT(counter.paints, paints);
     EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer, LcdColoursFor(10, true)));
     paints = counter.paints;
     BacklightOff();
-    form->PresentLcd();
+    Present();
     Settle();
     EXPECT_GT(counter.paints, paints);
     EXPECT_EQ(form->Image1->Picture(), PictureOf(LcdBuffer, LcdColoursFor(10, false)));
@@ -108,7 +110,6 @@ TEST_F(LcdRepaints, TheSameBytesInNewColoursAreShown) {
 // Frames as fast as the loop makes them, each one different: the repaints keep to the refresh
 // interval, and the last frame is the one left on the screen.
 TEST_F(LcdRepaints, AtMostOneRepaintPerRefreshAndTheNewestFrameLast) {
-    const LcdRefresh* refresh = form->findChild<LcdRefresh*>();
     ASSERT_NE(refresh, nullptr);
     const qint64 intervalNs = refresh->RefreshIntervalNs();
     ASSERT_GT(intervalNs, 0);
@@ -119,8 +120,8 @@ TEST_F(LcdRepaints, AtMostOneRepaintPerRefreshAndTheNewestFrameLast) {
     int frames = 0;
     while (clock.elapsed() < 300) {
         DrawFrame(++frames);
-        form->PresentLcd();
-        form->PumpMessages();
+        Present();
+        QApplication::processEvents();
     }
     Settle();
     const qint64 elapsedNs = clock.nsecsElapsed();

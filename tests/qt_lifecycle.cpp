@@ -1,9 +1,10 @@
-// The power cycle as the window delivers it: the first look, the splash painted in view and the
-// loop's frames painted hidden, "OFF" in the splash forgotten, "ON" restarting without nesting,
-// and closing the window ending the program.
+// The power cycle as the window runs it from its own event loop: the first look, the splash in
+// its time, "OFF" in the splash forgotten, "ON" restarting, "OFF" blanking the LCD, and closing
+// the window ending the program.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -11,81 +12,36 @@
 
 #include "core/screen.h"
 #include "core/state.h"
-#include "lcd/lcd.h"
-#include "window/startup.h"
 #include "engine/instrument.h"
+#include "lcd/lcd.h"
+#include "tests/qt_app.h"
+#include "ui/screens.h"
 #include "window/colours.h"
 #include "window/hotspot.h"
 #include "window/imagebox.h"
 #include "window/shape.h"
-#include "tests/qt_app.h"
-#include "ui/screens.h"
+#include "window/startup.h"
 
 namespace {
 
-constexpr int SPLASH_FRAMES = 80;
-constexpr int WATCHDOG_MS = 20000;
-
-// Form1 that notes, for every frame it is asked to paint, whether the LCD image was in view (not
-// between the loop's HideLcdImage and ShowLcdImage), when it was painted, and what.
-class RecordingForm1 : public Form1 {
-public:
-    RecordingForm1() : Form1(FaceJpeg, FaceJpegSize) {}
-    std::vector<bool> shownWhenPainted;
-    bool imageHidden = false;
-    std::vector<std::chrono::nanoseconds> paintedAt;
-    std::vector<std::vector<uint8_t>> pictures;
-    void HideLcdImage() override {
-        imageHidden = true;
-        Form1::HideLcdImage();
-    }
-    void ShowLcdImage() override {
-        imageHidden = false;
-        Form1::ShowLcdImage();
-    }
-    void PresentLcd() override {
-        paintedAt.push_back(MonotonicNow());
-        shownWhenPainted.push_back(!imageHidden);
-        pictures.emplace_back(LcdBuffer, LcdBuffer + LCD_BYTES);
-        Form1::PresentLcd();
-    }
-    int Frames() const { return static_cast<int>(shownWhenPainted.size()); }
-    // Main-loop cycles painted since frame `from`: the ones painted with the image hidden.
-    int CyclesSince(int from = 0) const {
-        return static_cast<int>(
-            std::count(shownWhenPainted.begin() + from, shownWhenPainted.end(), false));
-    }
-};
+constexpr int SPLASH_MS = 2000;
+constexpr int WAIT_MS = 20000;  // a bound on every wait, far beyond what each needs
 
 class PowerCycle : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TestApplication();
-        ResetProgram();
-        form = std::make_unique<RecordingForm1>();
-        form->show();
-    }
+    std::unique_ptr<Form1> form = StartForm1();
 
-    // Clicks "ON"; `step` runs in every PumpMessages, from the window's event handling, that is
-    // between frames and cycles. Returns when PowerOn does.
-    void RunOn(const std::function<void()>& step) {
-        QTimer script;
-        QObject::connect(&script, &QTimer::timeout, step);
-        script.start(0);
-        QTimer watchdog;  // a cycle that never ends fails the test instead of hanging it
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [this] {
-            timedOut = true;
-            RequestClose();
-        });
-        watchdog.start(WATCHDOG_MS);
+    // "ON", and the splash to its end.
+    void PowerOnToLoop() {
         Click(form->Button1);
-        ASSERT_FALSE(timedOut) << "the power cycle did not end";
-        EXPECT_FALSE(PowerCycleActive());
+        ASSERT_TRUE(WaitFor([] { return PowerPhase() == Phase::loop; }, WAIT_MS));
     }
-
-    std::unique_ptr<RecordingForm1> form;
-    bool timedOut = false;
+    uint64_t Cycles() { return form->Live().Instrument().Cycles(); }
+    // Handles events until `count` more main-loop cycles have run.
+    bool WaitForCycles(uint64_t count) {
+        const uint64_t until = Cycles() + count;
+        return WaitFor([&] { return Cycles() >= until; }, WAIT_MS);
+    }
 };
 
 // The LCD picture's painted area, 228 x 128, all in the unlit colour.
@@ -110,16 +66,12 @@ TEST_F(PowerCycle, BeforeTheFirstOnTheLampIsDarkAndTheLcdBlank) {
 // keys pressed afterwards still wait in the mailbox.
 TEST_F(PowerCycle, AfterOffTheLampIsDarkAndTheLcdBlank) {
     form->TrackBar1->setValue(3000);  // 60000 RPM: an alarm
-    bool sawRed = false;
-    RunOn([&] {
-        if (form->CyclesSince() < 1) return;
-        if (form->Shape1->BrushColour() == QColor(255, 0, 0) && !sawRed) {
-            sawRed = true;
-            EXPECT_FALSE(BlankLcd(form->Image1->Picture()));
-            Click(form->Button2);
-        }
-    });
-    ASSERT_TRUE(sawRed);
+    PowerOnToLoop();
+    ASSERT_TRUE(WaitFor([this] { return form->Shape1->BrushColour() == QColor(255, 0, 0); },
+                        WAIT_MS));
+    EXPECT_FALSE(BlankLcd(form->Image1->Picture()));
+    Click(form->Button2);
+    EXPECT_FALSE(PowerCycleActive());
     EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));
     EXPECT_TRUE(WaitFor([this] { return BlankLcd(form->Image1->Picture()); }, 1000));
     EXPECT_EQ(form->Label13->text(), "3000");
@@ -128,136 +80,85 @@ TEST_F(PowerCycle, AfterOffTheLampIsDarkAndTheLcdBlank) {
     EXPECT_EQ(State.PendingKey, keyF2);
 }
 
-TEST_F(PowerCycle, SplashIsPaintedInViewAndTheLoopWithTheImageHidden) {
-    RunOn([this] {
-        if (form->CyclesSince() >= 5) Click(form->Button2);
-    });
-    ASSERT_GE(form->Frames(), SPLASH_FRAMES + 5 + 1);
-    for (int i = 0; i < SPLASH_FRAMES; ++i) EXPECT_TRUE(form->shownWhenPainted[i]) << i;
-    for (int i = SPLASH_FRAMES; i < form->Frames() - 1; ++i)
-        EXPECT_FALSE(form->shownWhenPainted[i]) << i;
-    EXPECT_TRUE(form->shownWhenPainted.back());  // the blank LCD after "OFF", in view
-    EXPECT_FALSE(form->imageHidden);  // shown again after each cycle
-    EXPECT_TRUE(form->Image1->isVisible());
-    EXPECT_EQ(form->Label13->text(), "1");                      // the slider was sampled
-    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));  // no alarm: maroon
+// The splash's 80 frames take their 2 s of the window's clock; the loop then shows the main
+// display, the slider sampled and no alarm.
+TEST_F(PowerCycle, TheSplashTakesItsTimeAndTheMainDisplayFollows) {
+    QElapsedTimer clock;
+    clock.start();
+    PowerOnToLoop();
+    EXPECT_GE(clock.elapsed(), SPLASH_MS - 25);  // the last frame's wait ends the splash
+    ASSERT_TRUE(WaitForCycles(3));
     EXPECT_EQ(State.CurrentScreen, ScreenMain);
+    EXPECT_EQ(form->Label13->text(), "1");
+    EXPECT_EQ(form->Shape1->BrushColour(), QColor(128, 0, 0));  // no alarm: dark
+    EXPECT_TRUE(WaitFor([this] { return !BlankLcd(form->Image1->Picture()); }, 1000));
 }
 
-// The splash is paced: frame k is painted no sooner than 25 k ms after frame 0. Only this lower
-// bound is tested; a loaded machine may well paint later.
-TEST_F(PowerCycle, NoSplashFrameIsPaintedBeforeItsTime) {
-    RunOn([this] {
-        if (form->CyclesSince() >= 1) Click(form->Button2);
-    });
-    ASSERT_GE(form->Frames(), SPLASH_FRAMES);
-    for (int k = 1; k < SPLASH_FRAMES; ++k)
-        EXPECT_GE(form->paintedAt[k] - form->paintedAt[0], std::chrono::milliseconds(25 * k))
-            << "frame " << k;
+// Closing the window in the splash or the main loop ends the program; nothing runs after it.
+TEST_F(PowerCycle, ClosingTheWindowStopsTheInstrument) {
+    for (const bool inSplash : {true, false}) {
+        SCOPED_TRACE(inSplash ? "in the splash" : "in the main loop");
+        form = StartForm1();
+        Click(form->Button1);
+        if (!inSplash) PowerOnToLoop();
+        form->close();
+        EXPECT_FALSE(form->isVisible());
+        const uint32_t serial = ShownFrame().serial;
+        const uint64_t steps = form->Live().Instrument().Steps();
+        WaitFor([] { return false; }, 300);
+        EXPECT_EQ(serial, ShownFrame().serial);  // no frame after the close
+        EXPECT_EQ(steps, form->Live().Instrument().Steps());
+    }
 }
 
-// Closing the window or "ON" while the splash waits for a frame's time acts within that frame.
-TEST_F(PowerCycle, CloseDuringTheSplashEndsItWithinTheFrame) {
-    int closedAt = -1;
-    RunOn([&] {
-        if (closedAt < 0 && form->Frames() == 10) {
-            closedAt = form->Frames();
-            form->close();
-        }
-    });
-    EXPECT_EQ(10, closedAt);
-    EXPECT_EQ(closedAt, form->Frames());  // no frame was painted after the close
-    EXPECT_FALSE(form->isVisible());
-}
-
-TEST_F(PowerCycle, OnDuringTheSplashStartsItOverWithinTheFrame) {
-    int restartAt = -1;
-    RunOn([&] {
-        if (restartAt < 0 && form->Frames() == 10) {
-            restartAt = form->Frames();
-            Click(form->Button1);
-        } else if (restartAt >= 0 && form->CyclesSince() >= 1) {
-            Click(form->Button2);
-        }
-    });
-    ASSERT_EQ(10, restartAt);
-    ASSERT_GE(form->Frames(), restartAt + SPLASH_FRAMES + 1);
-    // The next frame painted is frame 0 again, and a whole splash follows before the loop.
-    EXPECT_EQ(form->pictures[0], form->pictures[restartAt]);
-    EXPECT_NE(form->pictures[restartAt - 1], form->pictures[restartAt]);
-    for (int i = restartAt; i < restartAt + SPLASH_FRAMES; ++i)
-        EXPECT_TRUE(form->shownWhenPainted[i]) << i;
-    EXPECT_FALSE(form->shownWhenPainted[restartAt + SPLASH_FRAMES]);
+TEST_F(PowerCycle, OnDuringTheSplashStartsItOver) {
+    Click(form->Button1);
+    ASSERT_TRUE(WaitFor([] { return ShownFrame().serial >= 10; }, WAIT_MS));
+    QElapsedTimer clock;
+    clock.start();
+    Click(form->Button1);
+    EXPECT_EQ(Phase::splash, PowerPhase());
+    PowerOnToLoop();
+    EXPECT_GE(clock.elapsed(), SPLASH_MS - 25);  // a whole splash again
 }
 
 TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {
-    int offInFrame = -1;
-    RunOn([&] {
-        if (offInFrame < 0) {
-            offInFrame = form->Frames();
-            Click(form->Button2);
-        } else if (form->CyclesSince() >= 3) {
-            Click(form->Button2);
-        }
-    });
-    EXPECT_LT(offInFrame, SPLASH_FRAMES);
-    EXPECT_GE(form->CyclesSince(), 3);  // the main loop ran after all
+    Click(form->Button1);
+    Click(form->Button2);
+    PowerOnToLoop();
+    EXPECT_TRUE(WaitForCycles(3));  // the main loop runs after all
+    EXPECT_EQ(State.PowerOffRequested, 0);
 }
 
-TEST_F(PowerCycle, OnWhileRunningRestartsWithoutASecondLoop) {
-    int restartFrom = -1;
-    bool nestedOnReturned = false;
-    int offClicks = 0;
-    RunOn([&] {
-        if (restartFrom < 0 && form->CyclesSince() >= 3) {
-            State.Contrast = 99;  // a setting changed in use; power-on restores the factory 37
-            restartFrom = form->Frames();
-            Click(form->Button1);
-            nestedOnReturned = PowerCycleActive();  // came straight back: only a request
-        } else if (restartFrom >= 0 && form->CyclesSince(restartFrom) >= 3) {
-            ++offClicks;
-            Click(form->Button2);
-        }
-    });
-    EXPECT_TRUE(nestedOnReturned);
-    EXPECT_EQ(offClicks, 1);  // one "OFF" ended the one power cycle
+TEST_F(PowerCycle, OnWhileRunningRestartsAndOneOffEnds) {
+    PowerOnToLoop();
+    ASSERT_TRUE(WaitForCycles(3));
+    State.Contrast = 99;  // a setting changed in use; power-on restores the factory 37
+    Click(form->Button1);
+    EXPECT_EQ(Phase::splash, PowerPhase());
     EXPECT_EQ(State.Contrast, 37);
-    // The splash played again from its first frame, in view, right after the interrupted cycle.
-    ASSERT_GE(form->Frames(), restartFrom + SPLASH_FRAMES);
-    for (int i = restartFrom; i < restartFrom + SPLASH_FRAMES; ++i)
-        EXPECT_TRUE(form->shownWhenPainted[i]) << i;
+    PowerOnToLoop();
+    Click(form->Button2);  // one "OFF" ends the one power cycle
+    EXPECT_FALSE(PowerCycleActive());
 }
 
-TEST_F(PowerCycle, TimersKeepTickingInsideTheLoop) {
-    uint8_t ticksAtStart = 0;
-    bool started = false;
-    RunOn([&] {
-        if (!started && form->CyclesSince() >= 1) {
-            started = true;
-            ticksAtStart = State.SecondTicks;
-        } else if (started && State.SecondTicks != ticksAtStart) {
-            Click(form->Button2);
-        }
-    });
-    EXPECT_TRUE(started);
+TEST_F(PowerCycle, TimeKeepsRunningInTheLoop) {
+    PowerOnToLoop();
+    const uint8_t ticksAtStart = State.SecondTicks;
+    EXPECT_TRUE(WaitFor([&] { return State.SecondTicks != ticksAtStart; }, WAIT_MS));
 }
 
 TEST_F(PowerCycle, KeyFastSetsTheKeyStepFromTheNextCycle) {
-    int checkedAt = -1;
-    RunOn([&] {
-        if (checkedAt < 0 && form->CyclesSince() >= 1) {
-            EXPECT_EQ(State.KeyStep, 1);
-            Click(form->CheckBox3);
-            checkedAt = form->Frames();
-        } else if (checkedAt >= 0 && form->CyclesSince(checkedAt) >= 1) {
-            Click(form->Button2);
-        }
-    });
+    PowerOnToLoop();
+    ASSERT_TRUE(WaitForCycles(1));
+    EXPECT_EQ(State.KeyStep, 1);
+    Click(form->CheckBox3);
+    ASSERT_TRUE(WaitForCycles(1));
     EXPECT_EQ(State.KeyStep, 10);
 }
 
-// Through the menu by clicks, one per cycle: with "KeyFast" checked one clockwise turn on the
-// PUL/REV line adds 10 pulses per revolution (0.10).
+// Through the menu by clicks, each one shown before the next: with "KeyFast" checked one
+// clockwise turn on the PUL/REV line adds 10 pulses per revolution (0.10).
 TEST_F(PowerCycle, KeyFastMakesOneTurnOnThePulsesLineAddTen) {
     QWidget* const push = form->Image5;
     QWidget* const clockwise = form->Button3;
@@ -265,39 +166,22 @@ TEST_F(PowerCycle, KeyFastMakesOneTurnOnThePulsesLineAddTen) {
         push,                                                            // the main menu
         clockwise, clockwise,       clockwise, clockwise,    push,       // RPM SETUP
         clockwise, clockwise,       clockwise, clockwise,    clockwise,  // the PUL/REV line
-        push,      form->CheckBox3, clockwise, form->Button2};
-    std::size_t next = 0;
-    int clickedAt = -1;
-    RunOn([&] {
-        if (form->CyclesSince() < 1 || next == clicks.size()) return;
-        if (clickedAt >= 0 && form->CyclesSince(clickedAt) < 1) return;
-        Click(clicks[next++]);
-        clickedAt = form->Frames();
-    });
-    EXPECT_EQ(next, clicks.size());
+        push,      form->CheckBox3, clockwise};
+    PowerOnToLoop();
+    for (QWidget* control : clicks) {
+        Click(control);
+        ASSERT_TRUE(WaitForCycles(2));  // the cycle that takes it, and the one that shows it
+    }
     EXPECT_EQ(State.CurrentScreen, ScreenRpmSetup);
     EXPECT_EQ(State.Cursor, 5);
     EXPECT_EQ(State.Editing, 1);
     EXPECT_EQ(State.PulsesPerRev100, 610u);
 }
 
-TEST_F(PowerCycle, ClosingTheWindowEndsTheLoopAfterItsCycle) {
-    int closedAt = -1;
-    RunOn([&] {
-        if (closedAt < 0 && form->CyclesSince() >= 3) {
-            closedAt = form->Frames();
-            form->close();
-        }
-    });
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->Frames(), closedAt);  // no cycle started after the close
-}
-
 // The whole program: the application's event loop, "ON", then the window closed.
 struct CloseCase {
     const char* name;
     bool pressOn;
-    int closeAfterTicks;  // with "ON": closed at this script tick inside the main loop
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) {
@@ -310,8 +194,6 @@ TEST_P(ProgramClose, ProgramEndsWithExitCodeZero) {
     TestApplication();
     ResetProgram();
     const CloseCase c = GetParam();
-    bool onReturned = false;
-    int ticks = 0;
     QTimer script;
     QObject::connect(&script, &QTimer::timeout, [&] {
         Form1* form = nullptr;
@@ -319,34 +201,21 @@ TEST_P(ProgramClose, ProgramEndsWithExitCodeZero) {
             if (auto* f = qobject_cast<Form1*>(w)) form = f;
         if (!form || !form->isVisible()) return;
         script.setInterval(2);
-        if (!c.pressOn) {
-            form->close();
-            return;
-        }
-        if (!PowerCycleActive() && !onReturned) {
-            form->Button1->click();  // runs the power cycle; back here once it has ended
-            onReturned = true;
-            return;
-        }
-        if (State.CurrentScreen == ScreenMain && ++ticks >= c.closeAfterTicks) form->close();
+        if (c.pressOn && !PowerCycleActive()) form->Button1->click();
+        if (!c.pressOn || State.CurrentScreen == ScreenMain) form->close();
     });
     script.start(0);
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        RequestClose();
-        QCoreApplication::exit(99);
-    });
-    watchdog.start(WATCHDOG_MS);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(WAIT_MS);
     EXPECT_EQ(RunForm1(FaceJpeg, FaceJpegSize), 0);
-    EXPECT_EQ(onReturned, c.pressOn);
     EXPECT_EQ(State.CurrentScreen == ScreenMain, c.pressOn);  // the main loop had started
-    EXPECT_FALSE(PowerCycleActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ProgramClose,
-                         ::testing::Values(CloseCase{"WhileOff", false, 0},
-                                           CloseCase{"InTheMainLoop", true, 3}),
+                         ::testing::Values(CloseCase{"WhileOff", false},
+                                           CloseCase{"InTheMainLoop", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

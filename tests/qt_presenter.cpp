@@ -1,5 +1,5 @@
 // The LCD presenter: every LCD pixel as a 2 x 2 block, lit black, unlit grey; column 228 and
-// rows 128 ... 132 of the picture never written; and the window's event pump.
+// rows 128 ... 132 of the picture never written.
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -8,6 +8,8 @@
 
 #include "window/colours.h"
 #include "window/imagebox.h"
+#include "engine/lcdpanel.h"
+#include "window/lcdrefresh.h"
 #include "window/presenter.h"
 #include "tests/qt_app.h"
 
@@ -139,7 +141,7 @@ TEST(Form1PresentLcd, PaintsLcdBufferIntoImage1) {
     auto form = StartForm1();
     std::memset(LcdBuffer, 0, sizeof LcdBuffer);
     LcdBuffer[911] = 128;
-    ShellWindow->PresentLcd();
+    form->findChild<LcdRefresh*>()->Present(LcdBuffer, LcdPanelColours());
     const QImage& picture = form->Image1->Picture();
     ASSERT_EQ(picture.size(), QSize(229, 133));  // the blank LCD since the window was created
     // The frame shows once the refresh that painted the blank LCD is over.
@@ -150,26 +152,6 @@ TEST(Form1PresentLcd, PaintsLcdBufferIntoImage1) {
     const QImage shown = form->grab(QRect(40, 93, 229, 133)).toImage();
     EXPECT_EQ(shown.pixel(226, 126), clBlack);
     EXPECT_EQ(shown.pixel(10, 10), clInactiveBorder);
-}
-
-TEST(PumpMessages, ReturnsAtOnceWhenNothingIsPending) {
-    TestApplication();
-    QApplication::processEvents();
-    bool ran = false;
-    QTimer later;  // due long after the test ends
-    later.setSingleShot(true);
-    QObject::connect(&later, &QTimer::timeout, [&] { ran = true; });
-    later.start(60000);
-    PumpMessages();  // would hang here if it waited for an event
-    EXPECT_FALSE(ran);
-}
-
-TEST(PumpMessages, HandlesThePendingEvents) {
-    TestApplication();
-    int handled = 0;
-    for (int i = 0; i < 3; ++i) QTimer::singleShot(0, [&] { ++handled; });
-    PumpMessages();
-    EXPECT_EQ(handled, 3);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "engine/instrument.h"
-#include "tests/support/fakewindow.h"
+#include "tests/support/instrumentrun.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/screentest.h"
 #include "ui/dispatch.h"
@@ -190,38 +190,29 @@ TEST_F(Dispatch, TheRegistryNamesEveryScreenOnce) {
     EXPECT_EQ(nullptr, ScreenNamed(""));
 }
 
-// The main loop on a fake window: each pump comes after a cycle's screen has run.
+// The main loop as a script runs it: each look comes after a cycle's screen has run.
 class DispatchLoop : public ::testing::Test {
 protected:
-    FakeWindow window;
-    bool inLoop = false;
-    int cycle = 0;
+    InstrumentRun run;
     std::vector<Screen> screens;  // CurrentScreen after each cycle
-    std::function<void(int)> onCycle;
 
     void SetUp() override {
-        ResetProgram();
-        window.onMainLoopStarting = [this] { inLoop = true; };
-        window.onPump = [this](int) {
-            if (!inLoop) return;
-            screens.push_back(State.CurrentScreen);
-            onCycle(++cycle);
+        run.PowerOnToLoop();
+        run.onEvent = [this](RunWatch::Moment moment) {
+            if (moment == RunWatch::Moment::cycle) screens.push_back(State.CurrentScreen);
+            return true;
         };
     }
 };
 
 TEST_F(DispatchLoop, OfTwoKeysInOneCycleTheFirstIsHandledAndTheSecondLost) {
-    onCycle = [](int cycle) {
-        if (cycle == 1) {
-            State.IdleSeconds = 4;
-            PressKey(keyClockwise);
-            PressKey(keyPush);
-            EXPECT_EQ(30, State.IdleSeconds);
-            EXPECT_EQ(keyClockwise, State.PendingKey);
-        }
-        if (cycle == 3) PowerOff();
-    };
-    PowerOn();
+    run.Cycles(1);
+    State.IdleSeconds = 4;
+    PressKey(keyClockwise);
+    PressKey(keyPush);
+    EXPECT_EQ(30, State.IdleSeconds);
+    EXPECT_EQ(keyClockwise, State.PendingKey);
+    run.Cycles(2);
     ASSERT_EQ(3u, screens.size());
     EXPECT_EQ(ScreenMain, screens[0]);
     EXPECT_EQ(ScreenMaxRpm, screens[1]);  // the knob turn, not the push into the menu
@@ -229,15 +220,11 @@ TEST_F(DispatchLoop, OfTwoKeysInOneCycleTheFirstIsHandledAndTheSecondLost) {
 }
 
 TEST_F(DispatchLoop, MainLoopReturnsFromAMessageAfterIdleSeconds) {
-    onCycle = [](int cycle) {
-        if (cycle == 1) {
-            State.CurrentScreen = ScreenDone;
-            State.ReturnScreen = ScreenMaxRpm;
-            State.IdleSeconds = 0;
-        }
-        if (cycle == 2) PowerOff();
-    };
-    PowerOn();
+    run.Cycles(1);
+    State.CurrentScreen = ScreenDone;
+    State.ReturnScreen = ScreenMaxRpm;
+    State.IdleSeconds = 0;
+    run.Cycles(1);
     ASSERT_EQ(2u, screens.size());
     EXPECT_EQ(ScreenMain, screens[1]);
 }
@@ -246,19 +233,17 @@ TEST_F(DispatchLoop, MainLoopReturnsFromAMessageAfterIdleSeconds) {
 TEST_F(DispatchLoop, BacklightSwitchedOnDisplaySetupTakesEffectFromTheNextCycle) {
     HookRecorder hooks;
     std::vector<int> offCycles;  // cycles that called BacklightOff
-    std::size_t seen = 0;
-    onCycle = [&](int cycle) {
-        for (; seen < hooks.calls.size(); ++seen)
-            if (hooks.calls[seen] == Hook::BacklightOff) offCycles.push_back(cycle);
+    for (int cycle = 1; cycle <= 4; ++cycle) {
+        hooks.Clear();
+        run.Cycles(1);
+        if (hooks.Count(Hook::BacklightOff) > 0) offCycles.push_back(cycle);
         if (cycle == 1) {
             State.CurrentScreen = ScreenDisplaySetup;
             State.Cursor = 2;
             State.Editing = 1;
             PressKey(keyClockwise);  // handled in cycle 2
         }
-        if (cycle == 4) PowerOff();
-    };
-    PowerOn();
+    }
     EXPECT_EQ(0, State.Backlight);
     EXPECT_EQ((std::vector<int>{3, 4}), offCycles);
 }

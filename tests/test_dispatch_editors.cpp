@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "ui/digitentry.h"
 #include "ui/editors.h"
 #include "ui/keys.h"

@@ -13,7 +13,6 @@
 #include "core/state.h"
 #include "engine/instrument.h"
 #include "engine/readout.h"
-#include "tests/support/fakewindow.h"
 #include "ui/screens.h"
 
 namespace {
@@ -153,22 +152,21 @@ TEST_F(FieldTable, AScreenOutsideTheRegistryReadsUnknown) {
     EXPECT_EQ("unknown", Readout("ReturnScreen"));
 }
 
-TEST_F(FieldTable, HookCountsReadFromTheStartOfCounting) {
+TEST_F(FieldTable, HookCountsReadFromProgramStart) {
     StoreSettings();
-    StartCountingHooks();
+    ResetProgram();
     EXPECT_EQ("0", Readout("StoreSettings"));
     StoreSettings();
     StoreSettings();
     EXPECT_EQ("2", Readout("StoreSettings"));
     EXPECT_EQ("0", Readout("StoreHobbs"));
-    HookObserver = nullptr;
 }
 
 TEST_F(FieldTable, TheFrontEndsValuesFollowItsSlider) {
-    FakeWindow window;
-    window.slider = 2250;
-    SliderMoved();
+    MoveSlider(2250);
     EXPECT_EQ("2250", Readout("Label13"));
+    MoveSlider(SLIDER_MAX + 1);  // kept within the slider's range
+    EXPECT_EQ("20000", Readout("Label13"));
 }
 
 TEST_F(FieldTable, AnUnknownNameReadsNothing) {

@@ -4,7 +4,8 @@
 #include "core/flightclock.h"
 #include "core/hobbs.h"
 #include "core/state.h"
-#include "tests/support/fakewindow.h"
+#include "engine/hookcalls.h"
+#include "engine/instrument.h"
 #include "tests/support/hookrecorder.h"
 
 namespace {
@@ -80,10 +81,11 @@ TEST_F(FlightClock, RecordAtFullHourSeesSixtyMinutes) {
     int minutesSeen = -1;
     static int* seen;
     seen = &minutesSeen;
-    HookObserver = [](Hook h) {
+    WatchHooks([](Hook h) {
         if (h == Hook::StoreFlightRecord) *seen = State.FlightMinutes;
-    };
+    });
     Seconds(1, 20000);
+    WatchHooks(nullptr);
     EXPECT_EQ(60, minutesSeen);
     EXPECT_EQ(0, State.FlightMinutes);
     EXPECT_EQ(1, State.FlightHours);

@@ -9,7 +9,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "engine/instrument.h"
-#include "tests/support/fakewindow.h"
+#include "tests/support/instrumentrun.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/screentest.h"
 #include "ui/screens.h"
@@ -34,10 +34,9 @@ protected:
     }
     // "OFF", then "ON" up to the main loop's first cycle, then "OFF" again.
     static void PowerOffAndOn() {
-        FakeWindow window;
-        window.slider = 0;
-        window.onMainLoopStarting = [] { PowerOff(); };
-        PowerOn();
+        MoveSlider(0);
+        PowerOnWithoutTicks();
+        PowerOff();
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "core/hobbs.h"
 #include "core/state.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "tests/support/hookrecorder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "lcd/lcd.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "tests/support/lcdtext.h"
 
 namespace {

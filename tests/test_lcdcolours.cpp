@@ -10,6 +10,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "engine/lcdcolours.h"
+#include "engine/instrument.h"
 #include "engine/lcdpanel.h"
 #include "tests/support/hookrecorder.h"
 #include "ui/editors.h"
@@ -110,12 +111,7 @@ TEST(LcdColours, WithoutTheBacklightTheBackgroundIsDarkerAndGreyer) {
 
 class LcdPanel : public ::testing::Test {
 protected:
-    void SetUp() override {
-        State = ProgramStartState();
-        ResetLcdPanel();
-        WatchHooks();
-    }
-    void TearDown() override { HookObserver = nullptr; }
+    void SetUp() override { ResetProgram(); }
 };
 
 // The panel latches the setting when ApplyContrast is called: a setting written without the hook

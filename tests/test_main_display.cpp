@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "lcd/lcd.h"
 #include "lcd/text.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"
 #include "ui/maindisplay.h"

@@ -6,7 +6,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "lcd/lcd.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"

@@ -5,33 +5,30 @@
 #include "core/state.h"
 #include "core/timebase.h"
 #include "engine/instrument.h"
-#include "tests/support/fakewindow.h"
 #include "tests/support/hookrecorder.h"
 
 namespace {
 
 class Measurement : public ::testing::Test {
 protected:
-    FakeWindow window;
     void SetUp() override {
         ResetProgram();
-        AttachFrontEnd(&window);
         ResetToDefaults();
         ComputePeriodConstant();
     }
 };
 
 TEST_F(Measurement, SamplesTheSliderFirst) {
-    window.slider = 20000;
+    MoveSlider(20000);
     UpdateMeasurement();
     EXPECT_EQ(20000u, State.PulseCount);
     EXPECT_EQ(1u, State.PulsePeriod);  // 25 us between pulses, one 32 us grain when rounded
-    EXPECT_EQ("20000", window.label13);
-    window.slider = 0;
+    EXPECT_STREQ("20000", SliderCaption());
+    MoveSlider(0);
     UpdateMeasurement();
     EXPECT_EQ(0u, State.PulseCount);
     EXPECT_EQ(0u, State.PulsePeriod);
-    EXPECT_EQ("0", window.label13);
+    EXPECT_STREQ("0", SliderCaption());
 }
 
 TEST_F(Measurement, PulseCountMode) {
@@ -75,7 +72,7 @@ TEST_F(Measurement, PeriodModeAndPulseModeSideBySide) {
         {20000, 1, 100000, 100000},
     };
     for (const auto& c : cases) {
-        window.slider = c.slider;
+        MoveSlider(c.slider);
         UpdateMeasurement();
         ClosePulseWindow();  // the window closes on what was sampled
         State.PeriodMode = 1;
@@ -92,7 +89,7 @@ TEST_F(Measurement, PeriodModeClampsAtTheLimit) {
     State.PeriodMode = 1;
     State.PulsesPerRev100 = 1;
     ComputePeriodConstant();
-    window.slider = 100;  // 187500000 / 156
+    MoveSlider(100);  // 187500000 / 156
     UpdateMeasurement();
     EXPECT_EQ(100000u, State.Rpm);
 }
@@ -117,7 +114,7 @@ TEST_F(Measurement, EditedPulsesPerRevActsAtOnceOnlyInPulseCountMode) {
     UpdateMeasurement();
     EXPECT_EQ(38571u, State.Rpm);
     State.PeriodMode = 1;
-    window.slider = 100;  // a period of 156
+    MoveSlider(100);  // a period of 156
     UpdateMeasurement();
     EXPECT_EQ(2003u, State.Rpm);  // still the constant of 600
     ComputePeriodConstant();

@@ -14,7 +14,7 @@
 #include "randomuse/shrink.h"
 #include "randomuse/staterules.h"
 #include "engine/instrument.h"
-#include "tests/support/fakewindow.h"
+#include "tests/support/instrumentrun.h"
 #include "ui/screens.h"
 
 namespace {
@@ -92,19 +92,15 @@ TEST(RandomUseRules, ProgramStartZerosHoldUntilTheFirstCycle) {
 // MaxRpm below Rpm breaks a rule only while the instrument is on.
 TEST(RandomUseRules, MaxRpmBelowRpmIsCaughtWhileOn) {
     ResetProgram();
-    FakeWindow window;
     StateRules rules;
     std::string broken;
-    bool heldWhileOn = true;
-    window.onMainLoopStarting = [&] {
-        State.KeyStep = 1;
-        rules.Holds(Moment::cycle, broken);
-        State.Rpm = 500;
-        State.MaxRpm = 400;
-        heldWhileOn = rules.Holds(Moment::command, broken);
-        PowerOff();
-    };
-    PowerOn();
+    PowerOnWithoutTicks();
+    State.KeyStep = 1;
+    rules.Holds(Moment::cycle, broken);
+    State.Rpm = 500;
+    State.MaxRpm = 400;
+    const bool heldWhileOn = rules.Holds(Moment::command, broken);
+    PowerOff();
     EXPECT_FALSE(heldWhileOn);
     EXPECT_EQ("MaxRpm below Rpm", rules.rule);
     EXPECT_EQ("MaxRpm is 400, below Rpm 500 while on", broken);
@@ -117,22 +113,17 @@ TEST(RandomUseRules, MaxRpmBelowRpmIsCaughtWhileOn) {
 // the edited setting waits for the screen to be left.
 TEST(RandomUseRules, StalePeriodConstantIsCaughtOffRpmSetup) {
     ResetProgram();
-    FakeWindow window;
     StateRules rules;
     std::string broken;
-    bool heldOnRpmSetup = false;
-    bool heldOnMain = true;
-    window.onMainLoopStarting = [&] {
-        State.KeyStep = 1;
-        rules.Holds(Moment::cycle, broken);
-        State.PulsesPerRev100 = 300;
-        State.CurrentScreen = ScreenRpmSetup;
-        heldOnRpmSetup = rules.Holds(Moment::command, broken);
-        State.CurrentScreen = ScreenMain;
-        heldOnMain = rules.Holds(Moment::command, broken);
-        PowerOff();
-    };
-    PowerOn();
+    PowerOnWithoutTicks();
+    State.KeyStep = 1;
+    rules.Holds(Moment::cycle, broken);
+    State.PulsesPerRev100 = 300;
+    State.CurrentScreen = ScreenRpmSetup;
+    const bool heldOnRpmSetup = rules.Holds(Moment::command, broken);
+    State.CurrentScreen = ScreenMain;
+    const bool heldOnMain = rules.Holds(Moment::command, broken);
+    PowerOff();
     EXPECT_TRUE(heldOnRpmSetup);
     EXPECT_FALSE(heldOnMain);
     EXPECT_EQ("PeriodConstant stale", rules.rule);

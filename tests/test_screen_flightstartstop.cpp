@@ -10,7 +10,7 @@
 #include "lcd/icons.h"
 #include "lcd/lcd.h"
 #include "lcd/text.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "tests/support/hookrecorder.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"

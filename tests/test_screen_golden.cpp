@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "lcd/lcd.h"
 #include "engine/instrument.h"
-#include "tests/support/fakewindow.h"
+#include "tests/support/instrumentrun.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/screentest.h"
 #include "ui/screens.h"
@@ -63,14 +63,11 @@ TEST_F(Golden, EveryScreenFrame) {
 // the right one, double height off the page boundaries; 79 is the finished picture.
 TEST_F(Golden, SplashFrames) {
     for (const int frame : {20, 79}) {
-        ResetProgram();
-        FakeWindow window;
-        window.onPump = [&](int) {
-            if (window.presents == frame + 1) RequestClose();
-        };
-        PowerOn();
-        ASSERT_EQ(window.presents, frame + 1);
-        std::copy(window.presented.begin(), window.presented.end(), LcdBuffer);
+        InstrumentRun run;
+        run.runner.On();
+        run.runner.FinishSplash();
+        ASSERT_EQ(80u, run.shown.size());
+        std::copy(run.shown[frame].begin(), run.shown[frame].end(), LcdBuffer);
         EXPECT_TRUE(MatchesGolden("splash_frame_" + std::to_string(frame)));
     }
 }

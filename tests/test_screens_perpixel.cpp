@@ -12,7 +12,7 @@
 
 #include "core/state.h"
 #include "lcd/lcd.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "tests/support/lcdtext.h"
 #include "tests/support/perpixelmodule/perpixelinstrument.h"
 #include "ui/screens.h"

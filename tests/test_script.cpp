@@ -15,7 +15,7 @@
 #include "png/rgbpng.h"
 #include "engine/instrument.h"
 #include "engine/lcdcolours.h"
-#include "tests/support/fakewindow.h"
+#include "tests/support/instrumentrun.h"
 #include "tests/support/lcdtext.h"
 #include "tests/test_script_run.h"
 
@@ -298,29 +298,15 @@ TEST(ScriptProgram, ExpectComparesThePrintedText) {
                          "line 1: expected EditDigits=0,0,0,0,0, got 0,0,0,0,0,0");
 }
 
-// The picture the engine itself presents: the same power cycle run in-process behind a fake
-// window, stopped after `cycles` main-loop cycles. The timers tick where the splash's waits reach
-// a 100 ms mark, as on the script's clock.
+// The picture the engine itself shows: the same power cycle run in-process on the runner, stopped
+// after `cycles` main-loop cycles.
 std::string EngineFrame(uint32_t slider, int cycles) {
-    ResetProgram();
-    FakeWindow window;
-    window.slider = slider;
-    int steps = 0;
-    window.onWait = [&](int) {
-        if (window.now % std::chrono::milliseconds(100) != std::chrono::nanoseconds::zero()) return;
-        TimebaseTick();
-        if (++steps % 5 == 0) ClosePulseWindow();
-    };
+    InstrumentRun run;
+    MoveSlider(slider);
+    run.PowerOnToLoop();
+    run.Cycles(static_cast<uint64_t>(cycles));
     uint8_t frame[LCD_BYTES];
-    const auto stop = [&] {
-        std::memcpy(frame, window.presented.data(), LCD_BYTES);  // "OFF" then blanks the LCD
-        PowerOff();
-    };
-    window.onPump = [&](int pump) {
-        if (cycles > 0 && pump == 80 + cycles) stop();
-    };
-    if (cycles == 0) window.onMainLoopStarting = stop;
-    PowerOn();
+    std::copy(run.shown.back().begin(), run.shown.back().end(), frame);
     return LcdAsText(frame);
 }
 

@@ -9,7 +9,7 @@
 #include "core/hooks.h"
 #include "core/state.h"
 #include "engine/instrument.h"
-#include "tests/support/fakewindow.h"
+#include "tests/support/instrumentrun.h"
 #include "tests/support/hookrecorder.h"
 #include "ui/screens.h"
 
@@ -103,15 +103,14 @@ TEST_F(StateRecord, EveryHookReportsItselfByItsOwnName) {
 }
 
 // Power-on through "ON", stopped by "OFF" as soon as the main loop is about to start.
-void PowerOnAndOff(FakeWindow& window) {
-    window.onMainLoopStarting = [] { PowerOff(); };
-    PowerOn();
+void PowerOnAndOff() {
+    PowerOnWithoutTicks();
+    PowerOff();
 }
 
 TEST_F(StateRecord, PowerOnRestoresSettingsAndKeepsCountersAndCode) {
-    FakeWindow window;
-    window.slider = 0;
-    PowerOnAndOff(window);
+    MoveSlider(0);
+    PowerOnAndOff();
     State.AlarmRpm = 60000;
     State.HobbsCode = 4321;
     State.HobbsHours = 12;
@@ -131,7 +130,7 @@ TEST_F(StateRecord, PowerOnRestoresSettingsAndKeepsCountersAndCode) {
     State.ReturnScreen = ScreenMain;
     State.Cursor = 5;
     State.PulsesPerRev100 = 700;
-    PowerOnAndOff(window);
+    PowerOnAndOff();
     EXPECT_EQ(45000u, State.AlarmRpm);
     EXPECT_EQ(312500u, State.PeriodConstant);
     EXPECT_EQ(4321u, State.HobbsCode);
@@ -155,9 +154,8 @@ TEST_F(StateRecord, PowerOnRestoresSettingsAndKeepsCountersAndCode) {
 }
 
 TEST_F(StateRecord, FirstPowerOnStartsThePeakFromZero) {
-    FakeWindow window;
-    window.slider = 0;
-    PowerOnAndOff(window);
+    MoveSlider(0);
+    PowerOnAndOff();
     EXPECT_EQ(0u, State.MaxRpm);
     EXPECT_EQ(0u, State.Rpm);
 }

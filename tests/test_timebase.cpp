@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "core/timebase.h"
 #include "engine/instrument.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/instrument.h"
 #include "engine/lcdcolours.h"
 #include "window/colours.h"
-#include "tests/support/fakewindow.h"
+#include "tests/support/instrumentrun.h"
 #include "tests/support/lcdtext.h"
 #include "tests/xvfb_session.h"
 
@@ -43,21 +43,15 @@ using Frame = std::vector<uint8_t>;
 // cycle, and a cycle more to draw what the last one did. The pulse rate rounds to 0 % and to bar
 // column 0, so the frame is the same whatever the timers did.
 Frame ExpectedFrame(const std::vector<uint8_t>& keys = {}) {
-    ResetProgram();
-    FakeWindow window;
-    Frame shown;
-    window.onPump = [&](int pump) {
-        const int cycle = pump - 80;  // after the 80 splash frames
-        if (cycle < 1) return;
-        if (cycle <= static_cast<int>(keys.size())) {
-            PressKey(keys[cycle - 1]);
-        } else if (cycle >= static_cast<int>(keys.size()) + 3) {
-            shown = window.presented;  // "OFF" then blanks it
-            PowerOff();
-        }
-    };
-    PowerOn();
-    return shown;
+    InstrumentRun run;
+    run.PowerOnToLoop();
+    run.Cycles(1);
+    for (const uint8_t key : keys) {
+        PressKey(key);
+        run.Cycles(1);
+    }
+    run.Cycles(2);
+    return run.shown.back();
 }
 
 QRgb Opaque(uint32_t rgb) {

@@ -1,109 +1,104 @@
-// The page's side of the seam: the browser page is the window. The power cycle blocks inside
-// "ON" as it does in the desktop window; here its event pump and its splash wait suspend the
-// WebAssembly stack (Asyncify) and hand the browser its turn, so the tab never freezes and the
-// loop runs one cycle per animation frame, timer tick or user input instead of spinning.
+// The page's side of the engine: the browser page is the window. page.js hands over the clicks,
+// the slider and the time, wakes the instrument when its work falls due, and paints what these
+// calls read back; the engine never calls the page.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "core/screen.h"
 #include "engine/instrument.h"
-#include "engine/lcdcolours.h"
-#include "engine/lcdpanel.h"
+#include "engine/liverunner.h"
 
 namespace {
 
-// The page's controls, read and written through page.js (Module.page).
-EM_JS(uint32_t, PageSliderPosition, (), { return Module.page.sliderPosition(); });
-EM_JS(int, PageKeyFastChecked, (), { return Module.page.keyFastChecked() ? 1 : 0; });
-EM_JS(void, PagePresentLcd, (const uint8_t* bytes), { Module.page.presentLcd(bytes); });
-EM_JS(void, PageShowSliderCaption, (const char* caption),
-      { Module.page.showCaption(UTF8ToString(caption)); });
-EM_JS(void, PageShowLamp, (int red), { Module.page.showLamp(red !== 0); });
-EM_JS(void, PageMainLoopStarting, (), { Module.page.mainLoopStarting(); });
-EM_JS(double, PageNowMs, (), { return performance.now(); });
-// The event pump: a due timer tick is handed over at once; otherwise the browser has its turn
-// until the next animation frame, timer tick or user input.
-EM_ASYNC_JS(void, PagePump, (), { await Module.page.pump(); });
-// The splash's wait: the same, but not past the frame's deadline.
-EM_ASYNC_JS(void, PageWaitUntil, (double deadlineMs), { await Module.page.waitUntil(deadlineMs); });
+using std::chrono::milliseconds;
 
-class PageWindow : public WindowSeam {
-public:
-    uint32_t SliderPosition() override {
-        const uint32_t position = PageSliderPosition();
-        return position > SLIDER_MAX ? SLIDER_MAX : position;
-    }
-    void ShowSliderCaption(const char* caption) override { PageShowSliderCaption(caption); }
-    void ShowLamp(Lamp colour) override { PageShowLamp(colour == Lamp::red ? 1 : 0); }
-    bool KeyFastChecked() override { return PageKeyFastChecked() != 0; }
-    // The canvas is painted only between cycles, from a complete frame; nothing to hide.
-    void HideLcdImage() override {}
-    void ShowLcdImage() override {}
-    void PresentLcd() override { PagePresentLcd(LcdBytes()); }
-    void PumpMessages() override { PagePump(); }
-    std::chrono::nanoseconds MonotonicNow() override { return ToNanoseconds(PageNowMs()); }
-    void WaitForEvents(std::chrono::nanoseconds deadline) override {
-        PageWaitUntil(static_cast<double>(deadline.count()) / 1e6);
-    }
-    void MainLoopStarting() override { PageMainLoopStarting(); }
+std::unique_ptr<LiveRunner> live;
+uint64_t longestCatchUp = 0;  // the most steps handed over in one wake-up
 
-private:
-    static std::chrono::nanoseconds ToNanoseconds(double ms) {
-        return std::chrono::nanoseconds(static_cast<int64_t>(ms * 1e6));
-    }
-};
-
-PageWindow page;
+milliseconds Ms(double ms) {
+    return milliseconds(static_cast<int64_t>(ms));
+}
 
 }  // namespace
 
-// The handlers the page's controls and timers call (page.js).
+// The calls page.js makes. Times are performance.now() milliseconds.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void PageStart() {
-    AttachFrontEnd(&page);
-    WatchHooks();  // the glass follows the contrast and backlight hooks, as in the window
+// Program start: the instrument runs on the page's clock from now, cycles only when something
+// happened.
+EMSCRIPTEN_KEEPALIVE void PageStart(double now) {
+    live = std::make_unique<LiveRunner>(true, Ms(now));
 }
-// "ON" while off: runs the whole power cycle and returns (its promise resolves) after "OFF".
-EMSCRIPTEN_KEEPALIVE void PagePowerOn() {
-    PowerOn();
+
+// Brings the instrument up to `now`; the time at which its work next falls due.
+EMSCRIPTEN_KEEPALIVE double PageUpdate(double now) {
+    const Runner& runner = live->Instrument();
+    const uint64_t before = runner.Steps() - runner.MergedSteps();
+    live->Update(Ms(now));
+    longestCatchUp = std::max(longestCatchUp, runner.Steps() - runner.MergedSteps() - before);
+    const milliseconds due = live->NextUpdate();
+    return due == milliseconds::max() ? -1.0 : static_cast<double>(due.count());
 }
-// "ON" while a power cycle runs: asks for the restart, which the running loop makes at once.
-EMSCRIPTEN_KEEPALIVE void PageRestart() {
-    if (PowerCycleActive()) PowerOn();
+
+EMSCRIPTEN_KEEPALIVE void PageOn() {
+    live->Instrument().On();
 }
-EMSCRIPTEN_KEEPALIVE int PagePowerCycleActive() {
-    return PowerCycleActive() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void PagePowerOff() {
-    PowerOff();
+EMSCRIPTEN_KEEPALIVE void PageOff() {
+    live->Instrument().Off();
 }
 EMSCRIPTEN_KEEPALIVE void PagePressKey(int key) {
-    if (key >= keyPush && key <= keyF2) PressKey(static_cast<uint8_t>(key));
+    if (key >= keyPush && key <= keyF2) live->Instrument().Key(static_cast<uint8_t>(key));
 }
-EMSCRIPTEN_KEEPALIVE void PageTimer1() {
-    TimebaseTick();
+EMSCRIPTEN_KEEPALIVE void PageMoveSlider(double position) {
+    const double kept = std::clamp(position, 0.0, static_cast<double>(SLIDER_MAX));
+    live->Instrument().Slider(static_cast<uint32_t>(kept));
 }
-EMSCRIPTEN_KEEPALIVE void PageTimer2() {
-    ClosePulseWindow();
+EMSCRIPTEN_KEEPALIVE void PageSetKeyFast(int checked) {
+    live->Instrument().KeyFast(checked != 0);
+}
+
+// What the instrument shows.
+EMSCRIPTEN_KEEPALIVE int PagePhase() {
+    return static_cast<int>(PowerPhase());
+}
+EMSCRIPTEN_KEEPALIVE const uint8_t* PageLcdBytes() {
+    return ShownFrame().lcd;
+}
+// The LCD's two colours as 0xRRGGBB, as the panel's contrast and backlight made them.
+EMSCRIPTEN_KEEPALIVE uint32_t PageLcdLitRgb() {
+    return ShownFrame().colours.lit;
+}
+EMSCRIPTEN_KEEPALIVE uint32_t PageLcdUnlitRgb() {
+    return ShownFrame().colours.unlit;
+}
+EMSCRIPTEN_KEEPALIVE int PageLampLit() {
+    return LampLit() ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* PageSliderCaption() {
     return SliderCaption();
 }
-EMSCRIPTEN_KEEPALIVE int PageLampRed() {
-    return AlarmLamp() == Lamp::red ? 1 : 0;
+
+// Counts for the tests and measurements: the 100 ms steps handed over and merged, the cycles
+// run, and the most steps one wake-up handed over.
+EMSCRIPTEN_KEEPALIVE double PageSteps() {
+    return static_cast<double>(live->Instrument().Steps() - live->Instrument().MergedSteps());
 }
-EMSCRIPTEN_KEEPALIVE const uint8_t* PageLcdBytes() {
-    return LcdBytes();
+EMSCRIPTEN_KEEPALIVE double PageMergedSteps() {
+    return static_cast<double>(live->Instrument().MergedSteps());
 }
-// The LCD's two colours as 0xRRGGBB, as the panel's contrast and backlight make them now: the
-// window's rule.
-EMSCRIPTEN_KEEPALIVE uint32_t PageLcdLitRgb() {
-    return LcdPanelColours().lit;
+EMSCRIPTEN_KEEPALIVE double PageCycles() {
+    return static_cast<double>(live->Instrument().Cycles());
 }
-EMSCRIPTEN_KEEPALIVE uint32_t PageLcdUnlitRgb() {
-    return LcdPanelColours().unlit;
+EMSCRIPTEN_KEEPALIVE double PageLongestCatchUp() {
+    return static_cast<double>(longestCatchUp);
+}
+// For measurements (bench/web.py): `count` main-loop cycles back to back, with no time passing.
+EMSCRIPTEN_KEEPALIVE void PageRunCycles(double count) {
+    live->Instrument().RunCycles(static_cast<uint64_t>(count));
 }
 
 }  // extern "C"

@@ -1,4 +1,4 @@
-// The page's controls and timers, handed to the instrument (tq5.js, built from the engine), and
+// The page's controls and the time, handed to the instrument (tq5.js, built from the engine), and
 // what the instrument shows, painted back: the LCD canvas, the lamp and the slider's caption.
 'use strict';
 
@@ -17,49 +17,34 @@ var tq5Page = (function () {
   const FORM_HEIGHT = 404;
   // The LCD at twice its size on a desktop screen at 100 %.
   const LCD_SCALE = 2;
-  const TIMER1_MS = 100;
-  const TIMER2_MS = 500;
-  // At most this much of a timer's time is caught up after the browser held the page back (a
-  // hidden tab wakes about once a second); anything older is merged away, as a desktop timer
-  // that could not fire merges its missed intervals into one.
-  const TIMER1_BACKLOG = 20;
-  const TIMER2_BACKLOG = 4;
   // The key codes the instrument takes.
   const KEYS = { knob: 1, cw: 2, ccw: 3, f1: 4, f2: 5 };
   // One step of a common mouse wheel, in the eighths of a degree wheelDelta counts in.
   const WHEEL_STEP = 120;
+  const PHASES = ['off', 'splash', 'loop'];
 
   const $ = (id) => document.getElementById(id);
   const page = {
     ready: false,        // the instrument is loaded
-    phase: 'off',        // 'off', 'splash' or 'loop': what the power cycle is doing
     error: '',           // the one line shown when it failed
-    timer1Ticks: 0,      // Timer1 ticks handed to the instrument since the page loaded
-    timer1Merged: 0,     // and those merged away after the browser held the page back
-    timer2Ticks: 0,
-    timer2Merged: 0,
-    longestCatchUp: 0,   // the most Timer1 ticks handed over back to back, without a wait
-    cycles: 0,           // event pumps: one after every main-loop cycle and splash frame
     lcdFrames: 0,        // LCD pictures painted
     lit: null,           // the LCD's colours as last painted, 0xRRGGBB
     unlit: null,
     firstLcdFrameAt: 0,  // performance.now() of the first one
     faceShownAt: 0,      // of the first animation frame with the face picture loaded
     readyAt: 0,
+    timeStart: 0,        // the page's clock when the instrument's time began
   };
 
-  let timersStart = 0;
-  let timer1Next = 1;  // the number of the next Timer1 tick since timersStart
-  let timer2Next = 1;
-  let waker = null;    // ends the current wait of the instrument's loop
+  let wakeTimer = 0;   // the next wake-up of the instrument
   let shown = null;    // the display memory last painted
   let formScale = 1;
   let wheelPending = 0;
-  let catchUp = 0;     // Timer1 ticks handed over since the loop last waited
 
   function fail(text) {
     if (page.error) return;
     page.error = text;
+    clearTimeout(wakeTimer);
     const status = $('status');
     if (status) {
       status.textContent = 'TQ-5: ' + text;
@@ -69,127 +54,39 @@ var tq5Page = (function () {
 
   function instrument() { return page.ready && !page.error ? Module : null; }
 
-  // --- Timers: Timer1 every 100 ms and Timer2 every 500 ms of real time, counted from one start
-  // so that a late wake-up does not push back the ticks after it.
+  // What the engine counts, read when asked: the 100 ms steps handed over and merged away after
+  // the browser held the page back, the main-loop cycles, the most steps one wake-up handed over.
+  const count = (name) => () => { const m = instrument(); return m ? m['_Page' + name]() : 0; };
+  Object.defineProperties(page, {
+    phase: { get: () => { const m = instrument(); return m ? PHASES[m._PagePhase()] : 'off'; } },
+    steps: { get: count('Steps') },
+    stepsMerged: { get: count('MergedSteps') },
+    cycles: { get: count('Cycles') },
+    longestCatchUp: { get: count('LongestCatchUp') },
+  });
 
-  // Ticks of a timer due by `now` and not yet handed over; beyond its backlog they are merged.
-  function due(now, which, interval, backlog) {
-    const next = which === 1 ? timer1Next : timer2Next;
-    const count = Math.floor((now - timersStart) / interval) - next + 1;
-    if (count <= backlog) return count;
-    const merged = count - backlog;
-    if (which === 1) { timer1Next += merged; page.timer1Merged += merged; }
-    else { timer2Next += merged; page.timer2Merged += merged; }
-    return backlog;
-  }
+  // --- The instrument is woken after every event and whenever its work falls due: it runs what
+  // is due by now (ticks, splash frames, the cycles they need), and what it shows is painted.
 
-  // Hands the instrument its oldest due tick, Timer1 first when both are due at once; false when
-  // none is due.
-  function tickOne() {
-    const m = instrument();
-    if (!m) return false;
-    const now = performance.now();
-    const due1 = due(now, 1, TIMER1_MS, TIMER1_BACKLOG) > 0;
-    const due2 = due(now, 2, TIMER2_MS, TIMER2_BACKLOG) > 0;
-    if (!due1 && !due2) return false;
-    if (due1 && (!due2 || timer1Next * TIMER1_MS <= timer2Next * TIMER2_MS)) {
-      ++timer1Next;
-      ++page.timer1Ticks;
-      page.longestCatchUp = Math.max(page.longestCatchUp, ++catchUp);
-      m._PageTimer1();
-    } else {
-      ++timer2Next;
-      ++page.timer2Ticks;
-      m._PageTimer2();
-    }
-    return true;
-  }
-
-  function nextTickAt() {
-    return timersStart + Math.min(timer1Next * TIMER1_MS, timer2Next * TIMER2_MS);
-  }
-
-  // While the instrument is off the timers still tick, as the window's do.
-  function idleTimers() {
+  function wake() {
     const m = instrument();
     if (!m) return;
-    if (!m._PagePowerCycleActive()) {
-      while (tickOne()) { /* every due tick */ }
-      catchUp = 0;
-    }
-    setTimeout(idleTimers, Math.max(0, nextTickAt() - performance.now()));
+    const now = performance.now();
+    const due = m._PageUpdate(now);
+    show(m);
+    clearTimeout(wakeTimer);
+    if (due >= 0) wakeTimer = setTimeout(wake, Math.min(1000, Math.max(0, due - now)));
   }
 
-  // --- The seam's pump and wait: the instrument's loop hands the browser its turn here.
-
-  // Resolves at `until` (performance.now() time), at the next animation frame when asked, or
-  // when a control is used, whichever comes first. After a failure it never resolves: the
-  // instrument stays stopped where it was, and the tab stays free.
-  function waitFor(until, frame) {
-    catchUp = 0;
-    return new Promise((resolve) => {
-      if (page.error) return;
-      let timer = 0;
-      let raf = 0;
-      const done = () => {
-        if (waker !== done) return;
-        waker = null;
-        clearTimeout(timer);
-        if (raf) cancelAnimationFrame(raf);
-        resolve();
-      };
-      waker = done;
-      timer = setTimeout(done, Math.max(0, until - performance.now()));
-      if (frame) raf = requestAnimationFrame(done);
-    });
-  }
-
-  function wake() { if (waker) waker(); }
-
-  // A key is taken by the cycle after it and shows in the frame of the next: both run at once,
-  // so the picture is ready for the browser's next paint.
-  const CYCLES_AFTER_KEY = 2;
-  let keyCyclesLeft = 0;
-  let spinLeft = 0;    // cycles still to run back to back for a measurement
-  let spinDone = null;
-
-  page.pump = async function () {
-    ++page.cycles;
-    if (spinLeft > 0) {
-      if (--spinLeft === 0) spinDone();
-      return;
-    }
-    if (keyCyclesLeft > 0) {
-      --keyCyclesLeft;
-      return;
-    }
-    if (!page.error && tickOne()) return;
-    await waitFor(nextTickAt(), true);
-    tickOne();
-  };
-
-  page.waitUntil = async function (deadline) {
-    ++page.cycles;
-    if (!page.error && tickOne()) return;
-    await waitFor(Math.min(deadline, nextTickAt()), false);
-    tickOne();
-  };
-
-  page.mainLoopStarting = () => { page.phase = 'loop'; };
-
-  // --- What the instrument reads and shows.
-
-  page.sliderPosition = () => Number($('slider').value) >>> 0;
-  page.keyFastChecked = () => $('keyfast').checked;
-  page.showCaption = (text) => {
+  function show(m) {
     const caption = $('caption');
+    const text = m.UTF8ToString(m._PageSliderCaption());
     if (caption.textContent !== text) caption.textContent = text;
-  };
-  page.showLamp = (red) => {
     const lamp = $('lamp');
-    const colour = red ? 'red' : 'maroon';
+    const colour = m._PageLampLit() ? 'red' : 'maroon';
     if (lamp.className !== colour) lamp.className = colour;
-  };
+    presentLcd(m);
+  }
 
   // Every device pixel of the canvas takes the colour of the LCD pixel it falls in (nearest
   // neighbour), so the picture is sharp at any size: at twice the LCD's size each LCD pixel is a
@@ -237,14 +134,15 @@ var tq5Page = (function () {
     return true;
   }
 
-  page.presentLcd = (pointer) => {
-    const bytes = Module.HEAPU8.subarray(pointer, pointer + LCD_BYTES);
+  function presentLcd(m) {
+    const pointer = m._PageLcdBytes();
+    const bytes = m.HEAPU8.subarray(pointer, pointer + LCD_BYTES);
     const recoloured = readColours();
     if (shown && sameBytes(bytes, shown) && !recoloured) return;
     shown = Uint8Array.from(bytes);
     paintLcd();
     if (++page.lcdFrames === 1) page.firstLcdFrameAt = performance.now();
-  };
+  }
 
   // --- The form's size: scaled down to fit the screen, the LCD in whole device pixels.
 
@@ -281,27 +179,15 @@ var tq5Page = (function () {
 
   // --- The controls.
 
-  function powerOn() {
+  // Each control hands its event to the instrument and wakes it.
+  function control(event) {
     const m = instrument();
     if (!m) return;
-    page.phase = 'splash';
-    if (m._PagePowerCycleActive()) {
-      m._PageRestart();
-      wake();
-      return;
-    }
-    Promise.resolve(m.ccall('PagePowerOn', null, [], [], { async: true }))
-      .then(() => { if (!m._PagePowerCycleActive()) page.phase = 'off'; })
-      .catch((e) => fail('the instrument stopped: ' + e));
-  }
-
-  function press(key) {
-    const m = instrument();
-    if (!m) return;
-    m._PagePressKey(key);
-    keyCyclesLeft = CYCLES_AFTER_KEY;
+    event(m);
     wake();
   }
+
+  const press = (key) => control((m) => m._PagePressKey(key));
 
   function knobWheel(event) {
     event.preventDefault();
@@ -316,18 +202,16 @@ var tq5Page = (function () {
   }
 
   function connect() {
-    $('on').addEventListener('click', powerOn);
-    $('off').addEventListener('click', () => {
-      const m = instrument();
-      if (!m) return;
-      m._PagePowerOff();
-      wake();
-    });
+    $('on').addEventListener('click', () => control((m) => m._PageOn()));
+    $('off').addEventListener('click', () => control((m) => m._PageOff()));
     for (const id of Object.keys(KEYS)) $(id).addEventListener('click', () => press(KEYS[id]));
     const knob = $('knob');
     knob.addEventListener('wheel', knobWheel, { passive: false });
     knob.addEventListener('mouseleave', () => { wheelPending = 0; });
-    $('slider').addEventListener('input', wake);
+    $('slider').addEventListener('input',
+                                 () => control((m) => m._PageMoveSlider(Number($('slider').value))));
+    $('keyfast').addEventListener('change',
+                                  () => control((m) => m._PageSetKeyFast($('keyfast').checked)));
     window.addEventListener('resize', fit);
     watchPixelRatio();
     fit();
@@ -344,33 +228,30 @@ var tq5Page = (function () {
   else connect();
 
   page.start = () => {
+    page.timeStart = performance.now();
+    Module._PageStart(page.timeStart);
     readColours();
-    timersStart = performance.now();
-    page.timersStart = timersStart;
-    idleTimers();
+    wake();
   };
-  // For measurements (bench/web.py): runs `count` main-loop cycles back to back, with no wait
-  // and no timer tick between them; resolves with the milliseconds they took.
+  // For measurements (bench/web.py): runs `count` main-loop cycles back to back, with no time
+  // passing; resolves with the milliseconds they took.
   page.runCyclesBackToBack = (count) => new Promise((resolve) => {
     const start = performance.now();
-    spinLeft = count;
-    spinDone = () => resolve(performance.now() - start);
-    wake();
+    Module._PageRunCycles(count);
+    resolve(performance.now() - start);
   });
   page.fail = fail;
-  page.isOn = () => { const m = instrument(); return !!m && m._PagePowerCycleActive() !== 0; };
+  page.isOn = () => page.phase !== 'off';
   return page;
 })();
 
 var Module = {
-  page: tq5Page,
   print: (text) => console.log(text),
   printErr: (text) => console.log(text),
   onAbort: (what) => tq5Page.fail((tq5Page.ready ? 'the instrument stopped: '
                                                  : 'the program tq5.wasm could not be loaded: ')
                                   + what),
   onRuntimeInitialized: () => {
-    Module._PageStart();
     tq5Page.ready = true;
     tq5Page.readyAt = performance.now();
     tq5Page.start();

@@ -1,31 +1,35 @@
-// Form1: its handlers and its side of the seam. The instrument logic runs in the engine; the
-// window only hands it clicks, ticks and the slider, and shows what it is given.
+// Form1: its handlers, and the instrument run from the window's own event loop. The instrument
+// logic runs in the engine; the window only hands it clicks and the slider, wakes it when its
+// work falls due, and shows what it is given.
 #include "window/form1.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/screen.h"
-#include "window/form1layout.h"
 #include "engine/instrument.h"
-#include "engine/lcdpanel.h"
 #include "window/colours.h"
 #include "window/facepicture.h"
+#include "window/form1layout.h"
 #include "window/hotspot.h"
 #include "window/imagebox.h"
 #include "window/lcdrefresh.h"
 #include "window/presenter.h"
 #include "window/shape.h"
+#include "window/wallclock.h"
 
-Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
+Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOptions options) {
     const QImage face = DecodeJpeg(faceJpeg, faceJpegSize);
+    // The controls as the window creates them: the slider at its start, "KeyFast" unchecked.
+    MoveSlider(SLIDER_START);
+    SetKeyFast(false);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Cirrovane Zenthar TQ-5"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -41,23 +45,26 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
     setFont(font);
     CreateFaceControls(face);
     CreateSideControls();
-    CreateTimers();
     SetTabOrder();
-    ConnectHandlers();
     AddControlHints();
     PlaceWindow();
     lcdRefresh_ = new LcdRefresh(Image1);
-    WatchHooks();  // the LCD panel follows its contrast and backlight hooks
-    constexpr uint8_t blank[LCD_BYTES] = {};
-    lcdRefresh_->Present(blank, LcdPanelColours());  // an instrument that is off shows nothing
-    Timer1->start();
-    Timer2->start();
-    AttachFrontEnd(this);
+    live_ = std::make_unique<LiveRunner>(!options.unpaced, WallNow());
+    wake_ = new QTimer(this);
+    wake_->setSingleShot(true);
+    wake_->setTimerType(Qt::PreciseTimer);
+    connect(wake_, &QTimer::timeout, this, &Form1::Wake);
+    if (options.unpaced) {
+        spin_ = new QTimer(this);
+        spin_->setInterval(0);
+        connect(spin_, &QTimer::timeout, this, &Form1::SpinCycle);
+    }
+    ConnectHandlers();
+    Paint();  // an instrument that is off shows nothing
+    Wake();
 }
 
-Form1::~Form1() {
-    if (ShellWindow == this) AttachFrontEnd(nullptr);
-}
+Form1::~Form1() = default;
 
 void Form1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &Form1::Button1Click);
@@ -67,11 +74,21 @@ void Form1::ConnectHandlers() {
     connect(Button4, &QPushButton::clicked, this, &Form1::Button4Click);
     connect(Image3, &HotSpot::clicked, this, &Form1::Image3Click);
     connect(Image6, &HotSpot::clicked, this, &Form1::Image6Click);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
-    // Label13 names the slider's position in every state; while the instrument runs, each
-    // cycle's sample writes the same number.
-    connect(TrackBar1, &QSlider::valueChanged, this, [] { SliderMoved(); });
+    // Label13 names the slider's position in every state.
+    connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
+        live_->Instrument().Slider(static_cast<uint32_t>(position));
+        Wake();
+    });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool checked) {
+        live_->Instrument().KeyFast(checked);
+        Wake();
+    });
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    wake_->stop();
+    if (spin_) spin_->stop();
+    event->accept();
 }
 
 void Form1::PlaceWindow() {
@@ -79,77 +96,72 @@ void Form1::PlaceWindow() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-// "ON" runs the whole power cycle from here; a second "ON" inside it only asks for a restart.
 void Form1::Button1Click() {
-    PowerOn();
-    if (CloseRequested() && !PowerCycleActive()) QCoreApplication::quit();
+    live_->Instrument().On();
+    Wake();
 }
-
 void Form1::Button2Click() {
-    PowerOff();
+    live_->Instrument().Off();
+    Wake();
 }
 void Form1::Image5Click() {
-    PressKey(keyPush);
+    live_->Instrument().Key(keyPush);
+    Wake();
 }
 void Form1::Button3Click() {
-    PressKey(keyClockwise);
+    live_->Instrument().Key(keyClockwise);
+    Wake();
 }
 void Form1::Button4Click() {
-    PressKey(keyAntiClockwise);
+    live_->Instrument().Key(keyAntiClockwise);
+    Wake();
 }
 void Form1::Image3Click() {
-    PressKey(keyF1);
+    live_->Instrument().Key(keyF1);
+    Wake();
 }
 void Form1::Image6Click() {
-    PressKey(keyF2);
-}
-void Form1::Timer1Timer() {
-    TimebaseTick();
-}
-void Form1::Timer2Timer() {
-    ClosePulseWindow();
+    live_->Instrument().Key(keyF2);
+    Wake();
 }
 
-// Closing while the instrument is on ends its splash or loop after the current frame or cycle;
-// the "ON" handler then quits. When it is off, the window simply closes and the program ends.
-void Form1::closeEvent(QCloseEvent* event) {
-    if (PowerCycleActive()) RequestClose();
-    event->accept();
+// The timer is set for the engine's next piece of work, never further ahead than a second, so
+// that nothing waits long on a clock that jumped.
+void Form1::Wake() {
+    const std::chrono::milliseconds now = WallNow();
+    live_->Update(now);
+    Paint();
+    const std::chrono::milliseconds due = live_->NextUpdate();
+    const auto wait = std::clamp<int64_t>((due - now).count(), 0, 1000);
+    wake_->start(static_cast<int>(wait));
+    if (spin_ && PowerPhase() == Phase::loop && !spin_->isActive()) spin_->start();
 }
 
-uint32_t Form1::SliderPosition() {
-    return static_cast<uint32_t>(TrackBar1->value());
+void Form1::SpinCycle() {
+    if (!live_->RunCycle()) {
+        spin_->stop();
+        return;
+    }
+    live_->Update(WallNow());
+    Paint();
 }
 
 void AutoSize(QLabel* label) {
     label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->height());
 }
 
-// The loop samples the slider in every cycle; the caption and its measured width change only
-// when the position does.
-void Form1::ShowSliderCaption(const char* caption) {
-    if (Label13->text() == QLatin1String(caption)) return;
-    Label13->setText(QString::fromLatin1(caption));
-    AutoSize(Label13);
-}
-
-void Form1::ShowLamp(Lamp colour) {
-    Shape1->SetBrushColour(QColor::fromRgb(colour == Lamp::red ? clRed : clMaroon));
-}
-
-bool Form1::KeyFastChecked() {
-    return CheckBox3->isChecked();
-}
-// The window paints only while it handles events, after the cycle has shown the image again, so
-// the picture on the screen never shows a frame half-built; hiding and showing Image1 around the
-// rebuild would only cost a repaint of the panel and the image in every cycle.
-void Form1::HideLcdImage() {}
-void Form1::ShowLcdImage() {}
-
-void Form1::PresentLcd() {
-    lcdRefresh_->Present(LcdBuffer, LcdPanelColours());
-}
-
-void Form1::PumpMessages() {
-    ::PumpMessages();
+// The caption and its measured width change only when the position does; the LCD picture only
+// when its bytes or colours do.
+void Form1::Paint() {
+    const Frame frame = ShownFrame();
+    if (!painted_ || frame.serial != paintedSerial_) {
+        lcdRefresh_->Present(frame.lcd, frame.colours);
+        painted_ = true;
+        paintedSerial_ = frame.serial;
+    }
+    Shape1->SetBrushColour(QColor::fromRgb(frame.lampLit ? clRed : clMaroon));
+    if (Label13->text() != QLatin1String(frame.caption)) {
+        Label13->setText(QString::fromLatin1(frame.caption));
+        AutoSize(Label13);
+    }
 }

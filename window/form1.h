@@ -1,10 +1,13 @@
-// The simulator's one window: the face picture with its overlays, the controls beside it, the two
-// timers, and the window side of the seam the power cycle talks through.
+// The simulator's one window: the face picture with its overlays and the controls beside it. The
+// window hands the engine its clicks and the slider, wakes it when its work falls due, and paints
+// what it reads back; the engine never calls the window.
 #pragma once
 #include <QWidget>
+#include <chrono>
 #include <cstddef>
+#include <memory>
 
-#include "engine/instrument.h"
+#include "engine/liverunner.h"
 
 class QCheckBox;
 class QFrame;
@@ -27,11 +30,18 @@ void AutoSize(QLabel* label);
 // pulses per revolution (the factory's while the setting still holds its program-start 0).
 QString SliderHint(uint32_t pulsesPerRev100);
 
-class Form1 : public QWidget, public WindowSeam {
+// How the window runs the instrument.
+struct WindowOptions {
+    // Main-loop cycles back to back while on, as the instrument's own loop never waits, in place
+    // of cycles only when something happened.
+    bool unpaced = true;
+};
+
+class Form1 : public QWidget {
     Q_OBJECT
 public:
     // Decodes the face picture first; a damaged one throws FacePictureError before anything exists.
-    Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize);
+    Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOptions options = {});
     ~Form1() override;
 
     // The controls, back to front.
@@ -51,8 +61,6 @@ public:
     QCheckBox* CheckBox3;
     QPushButton* Button3;
     QPushButton* Button4;
-    QTimer* Timer1;
-    QTimer* Timer2;
 
     // The handlers.
     void Button1Click();
@@ -62,23 +70,13 @@ public:
     void Button4Click();
     void Image3Click();
     void Image6Click();
-    void Timer1Timer();
-    void Timer2Timer();
 
-    // WindowSeam.
-    uint32_t SliderPosition() override;
-    void ShowSliderCaption(const char* caption) override;  // Label13
-    void ShowLamp(Lamp colour) override;                   // Shape1's brush
-    bool KeyFastChecked() override;
-    void HideLcdImage() override;
-    void ShowLcdImage() override;
-    void PresentLcd() override;
-    void PumpMessages() override;
-    // The paced splash (form1splash.cpp).
-    std::chrono::nanoseconds MonotonicNow() override;
-    void WaitForEvents(std::chrono::nanoseconds deadline) override;
+    // The instrument's time and work, as the window runs it.
+    LiveRunner& Live() { return *live_; }
 
 protected:
+    // Closing the window stops the instrument after the frame or cycle it is in: nothing more is
+    // run, and the program ends with its event loop.
     void closeEvent(QCloseEvent* event) override;
     // Writes the slider's tooltip afresh as it is about to show (form1hints.cpp).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,11 +84,22 @@ protected:
 private:
     void CreateFaceControls(const QImage& face);
     void CreateSideControls();
-    void CreateTimers();
     void SetTabOrder();
     void ConnectHandlers();
     void AddControlHints();  // form1hints.cpp
     void PlaceWindow();
 
+    // After every event and whenever the engine's work falls due: the instrument brought up to
+    // now, what it shows painted, and the next wake-up set.
+    void Wake();
+    void Paint();
+    // The unpaced loop's next cycle, one per pass of the event loop while on.
+    void SpinCycle();
+
+    std::unique_ptr<LiveRunner> live_;
+    QTimer* wake_ = nullptr;  // when the engine's work next falls due
+    QTimer* spin_ = nullptr;  // the unpaced loop's cycles
     LcdRefresh* lcdRefresh_ = nullptr;  // Image1's repaints
+    bool painted_ = false;              // the LCD has been painted once
+    uint32_t paintedSerial_ = 0;        // the picture it shows
 };

@@ -5,11 +5,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "window/form1.h"
 #include "window/form1layout.h"
-#include "engine/window.h"
+#include "engine/instrument.h"
 #include "window/colours.h"
 #include "window/hotspot.h"
 #include "window/imagebox.h"
@@ -37,7 +36,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& where,
 QSlider* MakeSlider(QWidget* parent) {
     auto* slider = Place(new QSlider(Qt::Horizontal, parent), "TrackBar1", form1::TRACKBAR1);
     slider->setRange(0, static_cast<int>(SLIDER_MAX));
-    slider->setValue(form1::SLIDER_INITIAL);
+    slider->setValue(static_cast<int>(SLIDER_START));
     slider->setTickInterval(form1::SLIDER_TICK_FREQUENCY);
     slider->setTickPosition(QSlider::NoTicks);
     return slider;
@@ -61,13 +60,6 @@ QFrame* MakePanel(QWidget* parent) {
     return panel;
 }
 
-QTimer* MakeTimer(QObject* parent, const char* name, int intervalMs) {
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(intervalMs);
-    return timer;
-}
-
 }  // namespace
 
 void Form1::CreateFaceControls(const QImage& face) {
@@ -76,8 +68,7 @@ void Form1::CreateFaceControls(const QImage& face) {
     Image2->SetSmoothScaling(true);  // the photograph-like face, unlike the LCD, may blur
     Image2->resize(face.size());
     // The slider's position from the start, not a "0" that nothing has measured.
-    Label13 = MakeLabel(this, "Label13", form1::LABEL13,
-                        QByteArray::number(form1::SLIDER_INITIAL).constData());
+    Label13 = MakeLabel(this, "Label13", form1::LABEL13, SliderCaption());
     Shape1 = Place(new Shape(this), "Shape1", form1::SHAPE1);
     Shape1->SetBrushColour(QColor::fromRgb(clMaroon));  // dark: the instrument is off
     Image3 = Place(new HotSpot(this), "Image3", form1::IMAGE3);
@@ -97,11 +88,6 @@ void Form1::CreateSideControls() {
         Place(new QCheckBox(QStringLiteral("KeyFast"), this), "CheckBox3", form1::CHECKBOX3);
     Button3 = MakeButton(this, "Button3", form1::BUTTON3, "Clockwise");
     Button4 = MakeButton(this, "Button4", form1::BUTTON4, "AntiClockwise");
-}
-
-void Form1::CreateTimers() {
-    Timer1 = MakeTimer(this, "Timer1", form1::TIMER1_MS);
-    Timer2 = MakeTimer(this, "Timer2", form1::TIMER2_MS);
 }
 
 void Form1::SetTabOrder() {

@@ -24,11 +24,7 @@ constexpr QRect CHECKBOX3{344, 48, 97, 17};
 constexpr QRect BUTTON3{1, 284, 61, 25};
 constexpr QRect BUTTON4{236, 285, 75, 25};
 
-constexpr int SLIDER_INITIAL = 1;
 constexpr int SLIDER_TICK_FREQUENCY = 100;  // kept, though no tick marks are drawn
-
-constexpr int TIMER1_MS = 100;
-constexpr int TIMER2_MS = 500;
 
 // MS Sans Serif 8 pt is 11 pixels high at 96 dpi; a pixel size keeps the captions inside their
 // fixed-size controls whatever the screen's dpi.

@@ -2,8 +2,6 @@
 // fraction of the cost, since a frame is 29,184 pixel writes and the main loop never pauses.
 #include "window/presenter.h"
 
-#include <QCoreApplication>
-
 #include "window/colours.h"
 
 QImage NewLcdImage() {
@@ -25,8 +23,4 @@ void PresentLcd(QImage& image, const uint8_t (&buffer)[LCD_BYTES], LcdColours co
             PlotLcdPixel(rows, x, y, LcdPixelLit(buffer, x, y) ? lit : unlit);
         }
     }
-}
-
-void PumpMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -1,5 +1,5 @@
-// The LCD presenter: paints the display memory into the LCD picture, every pixel as a 2 x 2 block,
-// and lets the window handle its pending events.
+// The LCD presenter: paints the display memory into the LCD picture, every pixel as a 2 x 2
+// block.
 #pragma once
 #include <QImage>
 #include <array>
@@ -31,6 +31,3 @@ inline void PlotLcdPixel(const LcdImageRows& rows, int x, int y, QRgb colour) {
 // becomes a new one first.
 void PresentLcd(QImage& image, const uint8_t (&buffer)[LCD_BYTES] = LcdBuffer,
                 LcdColours colours = {});
-
-// Handles every pending event of the window, then returns; it never waits for one.
-void PumpMessages();

@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "window/form1.h"
 
-int RunForm1(const unsigned char* faceJpeg, std::size_t faceJpegSize) {
+int RunForm1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOptions options) {
     try {
-        Form1 form(faceJpeg, faceJpegSize);
+        Form1 form(faceJpeg, faceJpegSize, options);
         form.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/lcdpanel.h"
+#include "engine/hookcalls.h"
 
 namespace {
 HookRecorder* current = nullptr;
@@ -18,7 +18,7 @@ HookRecorder::HookRecorder() {
 }
 
 HookRecorder::~HookRecorder() {
-    HookObserver = nullptr;
+    WatchHooks(nullptr);
     current = nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "lcd/lcd.h"
-#include "tests/support/fakewindow.h"
+#include "engine/instrument.h"
 #include "ui/screens.h"
 
 void ScreenTest::SetUp() {

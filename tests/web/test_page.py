@@ -163,8 +163,8 @@ class PageTest(unittest.TestCase):
         self.power_on()
         self.set_slider(2250)
         self.browser.wait_for("document.getElementById('caption').textContent === '2250'")
-        self.browser.wait_for('tq5Page.timer2Ticks >= %d'
-                              % (self.browser.js('return tq5Page.timer2Ticks') + 2))
+        # Two 500 ms pulse windows close: ten 100 ms steps.
+        self.browser.wait_for('tq5Page.steps >= %d' % (self.browser.js('return tq5Page.steps') + 10))
         self.assert_lcd(['slider 2250', 'wait 1s'], 'the main display at 45000 RPM')
         self.set_slider(0)
         self.browser.wait_for("document.getElementById('caption').textContent === '0'")
@@ -208,7 +208,8 @@ class PageTest(unittest.TestCase):
             " document.getElementById('caption').textContent,"
             " document.getElementById('lamp').className,"
             " document.getElementById('slider').value]")
-        self.assertEqual(state, ['off', False, 0, '0', 'red', '1'])
+        # As the window: the LCD painted blank, the slider's position, a dark lamp.
+        self.assertEqual(state, ['off', False, 1, '1', 'maroon', '1'])
         self.power_on()
         self.press('f2')
         self.assert_lcd(key_lines(['f2']), 'the factory contrast after a reload')
@@ -224,9 +225,9 @@ class PageTest(unittest.TestCase):
         self.browser.wait_for("tq5Page.phase === 'off'")
         self.assertFalse(self.browser.js('return tq5Page.isOn()'))
         frames, cycles, ticks = self.browser.js(
-            'return [tq5Page.lcdFrames, tq5Page.cycles, tq5Page.timer1Ticks]')
-        self.browser.click('knob')  # nothing runs while off, though the timers tick on
-        self.browser.wait_for('tq5Page.timer1Ticks >= %d' % (ticks + 3))
+            'return [tq5Page.lcdFrames, tq5Page.cycles, tq5Page.steps]')
+        self.browser.click('knob')  # nothing runs while off, though time goes on
+        self.browser.wait_for('tq5Page.steps >= %d' % (ticks + 3))
         self.assertEqual(self.browser.js('return [tq5Page.lcdFrames, tq5Page.cycles]'),
                          [frames, cycles])
 

@@ -1,16 +1,15 @@
-// The exploration: a window whose event pump, between two main-loop cycles, puts the instrument
-// back into a state the keys have already reached and presses the next key on it.
+// The exploration: the instrument put back into a state the keys have already reached, the next
+// key pressed on it, and the cycle that takes the key run.
 #include "tools/screenmap/explorer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <iterator>
 
 #include "core/state.h"
 #include "script/keynames.h"
 #include "engine/instrument.h"
-#include "engine/virtualclock.h"
+#include "engine/runner.h"
 #include "ui/screens.h"
 
 namespace {
@@ -59,118 +58,66 @@ Fingerprint FingerprintOf(const InstrumentState& s) {
             s.AlarmAcknowledged};
 }
 
-class Explorer : public WindowSeam {
+// Breadth first over the states the keys reach: each is put back into the record, one key is
+// pressed on it, and the one cycle that follows takes the key.
+class Explorer {
 public:
-    Explorer() { AttachFrontEnd(this); }
-    ~Explorer() override {
-        if (ShellWindow == this) AttachFrontEnd(nullptr);
-    }
-    Explorer(const Explorer&) = delete;
-    Explorer& operator=(const Explorer&) = delete;
-
-    ScreenMap map;
-
-    uint32_t SliderPosition() override { return slider; }
-    bool KeyFastChecked() override { return false; }
-    void HideLcdImage() override {}
-    void ShowLcdImage() override {}
-    void PresentLcd() override {}
-    // The splash's pacing passes on a clock of its own, with no timer ticking: power-on leads
-    // to the same instrument whatever the splash took.
-    std::chrono::nanoseconds MonotonicNow() override { return now; }
-    void WaitForEvents(std::chrono::nanoseconds deadline) override {
-        now = std::max(now, deadline);
-    }
-    void MainLoopStarting() override { looping = true; }
-    void PumpMessages() override {
-        if (looping) AfterCycle();
-    }
+    ScreenMap Explore();
 
 private:
-    void AfterCycle();
-    void RecordKey();
-    bool PressNextKey();
-    bool BeginStart();
     void Reached(const InstrumentState& s) {
         if (seen.insert(FingerprintOf(s)).second) frontier.push_back(s);
     }
+    void TryKeys(const InstrumentState& state);
 
-    uint32_t slider = STARTS[0].slider;
-    std::chrono::nanoseconds now{0};
-    bool looping = false;
-    bool begun = false;
-    InstrumentState powerOn{};  // the state after the first cycle of the main loop
-    std::size_t nextStart = 0;
-    uint32_t stepsLeft = 0;
-    VirtualClock clock;  // the timers' steps while a start runs the engine
-
+    // Each step of a start is followed by one cycle, as in a script.
+    Runner runner{Pace::oneCycle};
+    ScreenMap map;
     std::set<Fingerprint> seen;
     std::deque<InstrumentState> frontier;
-    InstrumentState trying{};  // the state whose keys are being pressed
-    uint8_t nextKey = KEY_COUNT;
-    bool keyPressed = false;  // the cycle that just ran took a key pressed on `trying`
 };
 
-void Explorer::AfterCycle() {
-    if (!begun) {
-        begun = true;
-        powerOn = State;
-    } else if (keyPressed) {
-        RecordKey();
-    } else if (stepsLeft > 0) {
-        if (--stepsLeft > 0) return clock.Step();
-        Reached(State);
-    }
-    for (;;) {
-        if (PressNextKey()) return;
-        if (nextStart == std::size(STARTS)) return PowerOff();
-        if (BeginStart()) return;
-    }
-}
-
 // The screen drew its picture before it took the key: the picture is the state's own.
-void Explorer::RecordKey() {
-    keyPressed = false;
+void Explorer::TryKeys(const InstrumentState& trying) {
+    ++map.states;
     const uint8_t from = RegistryIndex(trying.CurrentScreen);
-    if (!map.pictures.contains(from)) std::copy_n(LcdBuffer, LCD_BYTES, map.pictures[from].lcd);
-    map.transitions.insert(
-        {from, static_cast<uint8_t>(nextKey - 1), RegistryIndex(State.CurrentScreen)});
-    Reached(State);
-}
-
-bool Explorer::PressNextKey() {
-    if (nextKey == KEY_COUNT) {
-        if (frontier.empty()) return false;
-        trying = frontier.front();
-        frontier.pop_front();
-        nextKey = 0;
-        ++map.states;
-    }
-    State = trying;
-    PressKey(KEY_NAMES[nextKey++].code);
-    keyPressed = true;
-    return true;
-}
-
-// True when the start needs cycles with time passing before its keys are tried.
-bool Explorer::BeginStart() {
-    const Start& start = STARTS[nextStart++];
-    State = powerOn;
-    slider = start.slider;
-    stepsLeft = start.steps;
-    if (stepsLeft == 0) {
+    for (uint8_t key = 0; key < KEY_COUNT; ++key) {
+        State = trying;
+        runner.Key(KEY_NAMES[key].code);
+        runner.RunCycles(1);
+        if (!map.pictures.contains(from)) std::copy_n(LcdBuffer, LCD_BYTES, map.pictures[from].lcd);
+        map.transitions.insert({from, key, RegistryIndex(State.CurrentScreen)});
         Reached(State);
-        return false;
     }
-    clock.Step();
-    return true;
+}
+
+// Each start begins from the state after the main loop's first cycle; keys are then tried on
+// every state they reach, and the next start comes when none is left.
+ScreenMap Explorer::Explore() {
+    PowerOn();
+    // The splash's frames follow each other on a clock of their own, with no timer ticking:
+    // power-on leads to the same instrument whatever the splash took.
+    for (Next next = RunNext({}); next.phase == Phase::splash;) next = RunNext(next.at);
+    runner.RunCycles(1);
+    const InstrumentState powerOn = State;
+    for (const Start& start : STARTS) {
+        State = powerOn;
+        runner.Slider(start.slider);
+        runner.AdvanceTo(runner.Now() + Runner::STEP * start.steps);
+        Reached(State);
+        while (!frontier.empty()) {
+            const InstrumentState trying = frontier.front();
+            frontier.pop_front();
+            TryKeys(trying);
+        }
+    }
+    runner.Off();
+    return std::move(map);
 }
 
 }  // namespace
 
 ScreenMap ExploreScreens() {
     ResetProgram();
-    Explorer explorer;
-    PowerOn();
-    return std::move(explorer.map);
+    return Explorer().Explore();
 }

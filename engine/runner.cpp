@@ -1,0 +1,135 @@
+// The runner is the one place that interleaves steps, splash frames and cycles; the drivers only
+// say how far time goes and which events come when.
+#include "engine/runner.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/state.h"
+
+void Runner::On() {
+    PowerOn();
+    splashDue = now;  // the first frame is shown at once
+    unsettled = true;
+}
+
+void Runner::Off() {
+    PowerOff();
+    unsettled = true;
+}
+
+void Runner::Key(uint8_t key) {
+    PressKey(key);
+    unsettled = true;
+}
+
+void Runner::Slider(uint32_t position) {
+    MoveSlider(position);
+    unsettled = true;
+}
+
+void Runner::KeyFast(bool checked) {
+    SetKeyFast(checked);
+    unsettled = true;
+}
+
+bool Runner::Step() {
+    ++steps;
+    now = STEP * static_cast<int64_t>(steps);
+    TimebaseTick();
+    if (steps % STEPS_PER_PULSE_WINDOW == 0) ClosePulseWindow();
+    return Watched(RunWatch::Moment::step);
+}
+
+// A splash frame shown waits for its time; at that time its measurement, then the next frame,
+// or the main loop's start after the last.
+bool Runner::SplashUnit() {
+    const Next next = RunNext(now);
+    if (next.phase == Phase::splash) {
+        splashDue = next.at;
+        return Watched(RunWatch::Moment::splashFrame);
+    }
+    return pace != Pace::settled || Settle();
+}
+
+bool Runner::Cycle() {
+    RunNext(now);
+    ++cycles;
+    return Watched(RunWatch::Moment::cycle);
+}
+
+bool Runner::AfterStep() {
+    if (PowerPhase() != Phase::loop) return true;
+    switch (pace) {
+    case Pace::oneCycle:
+        return Cycle();
+    case Pace::settled:
+        return Settle();
+    case Pace::none:
+        break;
+    }
+    return true;
+}
+
+Runner::Millis Runner::NextDue() const {
+    const Millis step = STEP * static_cast<int64_t>(steps + 1);
+    return PowerPhase() == Phase::splash ? std::min(splashDue, step) : step;
+}
+
+bool Runner::Advance(Millis time, bool untilSplashEnds) {
+    if (unsettled && pace == Pace::settled && !Settle()) return false;
+    for (;;) {
+        if (untilSplashEnds && PowerPhase() != Phase::splash) return true;
+        const Millis stepAt = STEP * static_cast<int64_t>(steps + 1);
+        if (PowerPhase() == Phase::splash && splashDue < stepAt) {
+            if (splashDue > time) break;
+            now = std::max(now, splashDue);
+            if (!SplashUnit()) return false;
+            continue;
+        }
+        if (stepAt > time) break;
+        if (!Step() || !AfterStep()) return false;
+    }
+    if (time > now) now = time;
+    return true;
+}
+
+bool Runner::AdvanceTo(Millis time) {
+    return Advance(time, false);
+}
+
+bool Runner::FinishSplash() {
+    return Advance(Millis::max(), true);
+}
+
+bool Runner::RunCycles(uint64_t count) {
+    for (uint64_t i = 0; i < count && PowerPhase() == Phase::loop; ++i)
+        if (!Cycle()) return false;
+    return true;
+}
+
+bool Runner::Settle() {
+    unsettled = false;
+    for (int i = 0; i < SETTLE_CYCLES_MAX && PowerPhase() == Phase::loop; ++i) {
+        InstrumentState before;
+        std::memcpy(&before, &State, sizeof State);
+        if (!Cycle()) return false;
+        if (std::memcmp(&before, &State, sizeof State) == 0) break;
+    }
+    return true;
+}
+
+bool Runner::SkipTo(Millis time) {
+    const uint64_t target = static_cast<uint64_t>(time / STEP);
+    if (target > steps) {
+        // The splash's frames due before the skipped steps still run, in their order.
+        while (PowerPhase() == Phase::splash && splashDue <= time) {
+            now = std::max(now, splashDue);
+            if (!SplashUnit()) return false;
+        }
+        merged += target - steps;
+        steps = target;
+    }
+    if (time > now) now = time;
+    return true;
+}

@@ -1,0 +1,89 @@
+// Instrument time and the work it brings, written once for every front end: the 100 ms steps
+// that tick the timers (the 500 ms tick on every fifth), the splash frames at their times, and
+// the main-loop cycles that follow. A script moves the time by its commands, the board by its
+// stimulus table, the window and the page by the wall clock (engine/liveclock.h).
+#pragma once
+#include <chrono>
+#include <cstdint>
+
+#include "engine/instrument.h"
+
+// A look after every step, splash frame and cycle: how the random-use check and a progress line
+// see each event.
+class RunWatch {
+public:
+    enum class Moment : uint8_t { step, splashFrame, cycle };
+    virtual ~RunWatch() = default;
+    // False stops the run where it is.
+    virtual bool After(Moment moment) = 0;
+};
+
+// What follows a step while the main loop runs.
+enum class Pace : uint8_t {
+    none,      // nothing: the front end runs its cycles back to back itself
+    oneCycle,  // one cycle, as a script's wait has it
+    // As many cycles as the instrument needs to show what happened: cycles until one changes
+    // nothing in the state record. Screens keep no state between cycles and time comes only
+    // from the ticks, so a further cycle would draw the same frame and leave the same state.
+    // Events (a key, the slider, "KeyFast", "ON") are followed the same way.
+    settled,
+};
+
+class Runner {
+public:
+    using Millis = std::chrono::milliseconds;
+    static constexpr Millis STEP{100};
+    static constexpr uint64_t STEPS_PER_PULSE_WINDOW = 5;  // the 500 ms tick
+    // A settled run never spins: at most this many cycles follow one event.
+    static constexpr int SETTLE_CYCLES_MAX = 64;
+
+    explicit Runner(Pace pace, RunWatch* watch = nullptr) : pace(pace), watch(watch) {}
+
+    // Instrument time since the runner started, and the steps it has made or merged.
+    Millis Now() const { return now; }
+    uint64_t Steps() const { return steps; }
+    uint64_t MergedSteps() const { return merged; }
+    uint64_t Cycles() const { return cycles; }
+
+    // The controls, handed to the instrument at once. In the settled pace the cycles they need
+    // run with the next AdvanceTo, before any time passes.
+    void On();
+    void Off();
+    void Key(uint8_t key);
+    void Slider(uint32_t position);
+    void KeyFast(bool checked);
+
+    // Moves instrument time on to `time`: every splash frame and step due by then, in their
+    // order (a step due at a splash frame's time comes first, before that frame's measurement),
+    // each step followed by what the pace asks. False when the watch stopped the run.
+    bool AdvanceTo(Millis time);
+    // Time moves on until the splash has ended; at once when no splash runs.
+    bool FinishSplash();
+    // `count` main-loop cycles with no time passing; none unless the main loop runs.
+    bool RunCycles(uint64_t count);
+    // Cycles until one changes nothing; none unless the main loop runs.
+    bool Settle();
+    // Time moves on to `time` with no step: the ticks due on the way are merged away, as a timer
+    // that could not fire merges its missed intervals. Splash frames due are still run.
+    bool SkipTo(Millis time);
+    // When the work next falls due: the next step, or the splash's next frame if sooner.
+    Millis NextDue() const;
+
+private:
+    bool Step();
+    bool SplashUnit();
+    bool Cycle();
+    bool AfterStep();
+    bool Watched(RunWatch::Moment moment) { return !watch || watch->After(moment); }
+    // Runs what falls due up to `time`, stopping early when the splash ends if asked.
+    bool Advance(Millis time, bool untilSplashEnds);
+
+    Pace pace;
+    RunWatch* watch;
+    Millis now{0};
+    uint64_t steps = 0;
+    uint64_t merged = 0;
+    uint64_t cycles = 0;
+    Millis splashDue{0};  // the splash's next unit, while it runs
+    bool unsettled = false;
+};
