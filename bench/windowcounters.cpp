@@ -1,12 +1,16 @@
 // Counters for the window benchmark (bench/window.sh), preloaded into the simulator with
-// LD_PRELOAD: it counts the calls that handle pending events (one per main-loop cycle and splash
-// frame) and the paint events of the LCD picture Image1, and every 100 ms writes the running
-// totals as "milliseconds events-handled lcd-repaints" to the file named by TQ5_COUNTERS. It
-// stands in front of Qt's own two functions and hands every call on to them, so the same counters
-// work with any build of the program.
+// LD_PRELOAD: the main-loop cycles run and the paint events of the LCD picture Image1, written
+// every 100 ms as "milliseconds cycles lcd-repaints" to the file named by TQ5_COUNTERS. A window
+// that names its cycles in its "cycles" property is read there; an older one, whose loop called
+// processEvents once per cycle and splash frame, is counted by those calls. It stands in front of
+// Qt's own two functions and hands every call on to them, so the same counters work with any
+// build of the program.
 #include <dlfcn.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QVariant>
 #include <QEvent>
 #include <QWidget>
 #include <atomic>
@@ -19,6 +23,7 @@ namespace {
 
 std::atomic<unsigned long long> eventsHandled{0};
 std::atomic<unsigned long long> lcdRepaints{0};
+std::atomic<long long> windowCycles{-1};  // -1: the window does not name them
 
 template <typename Function> Function Next(const char* symbol) {
     return reinterpret_cast<Function>(dlvsym(RTLD_NEXT, symbol, "Qt_6"));
@@ -31,6 +36,14 @@ const ProcessEvents realProcessEvents = Next<ProcessEvents>(
     "_ZN16QCoreApplication13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE");
 const WidgetEvent realWidgetEvent = Next<WidgetEvent>("_ZN7QWidget5eventEP6QEvent");
 
+void ReadWindowCycles() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() != QLatin1String("Form1")) continue;
+        const QVariant cycles = widget->property("cycles");
+        if (cycles.isValid()) windowCycles = static_cast<long long>(cycles.toULongLong());
+    }
+}
+
 // Writes the totals until the program ends; the benchmark reads the last line.
 struct Writer {
     Writer() {
@@ -40,12 +53,18 @@ struct Writer {
             const auto start = std::chrono::steady_clock::now();
             for (;;) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                // The window's own count is read on its thread, between its events.
+                if (QCoreApplication* app = QCoreApplication::instance())
+                    QMetaObject::invokeMethod(app, ReadWindowCycles, Qt::QueuedConnection);
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                     std::chrono::steady_clock::now() - start)
                                     .count();
+                const long long named = windowCycles.load();
+                const unsigned long long cycles =
+                    named >= 0 ? static_cast<unsigned long long>(named) : eventsHandled.load();
                 if (std::FILE* out = std::fopen(path, "a")) {
-                    std::fprintf(out, "%lld %llu %llu\n", static_cast<long long>(ms),
-                                 eventsHandled.load(), lcdRepaints.load());
+                    std::fprintf(out, "%lld %llu %llu\n", static_cast<long long>(ms), cycles,
+                                 lcdRepaints.load());
                     std::fclose(out);
                 }
             }

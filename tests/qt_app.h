@@ -44,10 +44,10 @@ inline QApplication& TestApplication() {
 }
 
 // Program start again, and the window as the program creates it, shown.
-inline std::unique_ptr<Form1> StartForm1() {
+inline std::unique_ptr<Form1> StartForm1(WindowOptions options = {}) {
     TestApplication();
     ResetProgram();
-    auto form = std::make_unique<Form1>(FaceJpeg, FaceJpegSize);
+    auto form = std::make_unique<Form1>(FaceJpeg, FaceJpegSize, options);
     form->show();
     return form;
 }

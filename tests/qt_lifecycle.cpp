@@ -178,6 +178,31 @@ TEST_F(PowerCycle, KeyFastMakesOneTurnOnThePulsesLineAddTen) {
     EXPECT_EQ(State.PulsesPerRev100, 610u);
 }
 
+// Paced, the window runs a cycle when something happened: after each tick, and the two a key
+// needs; none while the instrument is off. Unpaced, it runs them back to back while on.
+TEST_F(PowerCycle, ThePacedWindowRunsCyclesOnlyWhenSomethingHappened) {
+    for (const bool unpaced : {false, true}) {
+        SCOPED_TRACE(unpaced ? "unpaced" : "paced");
+        form = StartForm1({unpaced});
+        WaitFor([] { return false; }, 300);
+        EXPECT_EQ(0u, Cycles());  // off
+        PowerOnToLoop();
+        const Runner& runner = form->Live().Instrument();
+        const uint64_t cycles = runner.Cycles();
+        const uint64_t steps = runner.Steps();
+        WaitFor([] { return false; }, 1000);
+        const uint64_t cyclesRun = runner.Cycles() - cycles;
+        const uint64_t stepsMade = runner.Steps() - steps;
+        ASSERT_GE(stepsMade, 5u);
+        if (unpaced) {
+            EXPECT_GT(cyclesRun, 20 * stepsMade);
+        } else {
+            EXPECT_GE(cyclesRun, stepsMade);
+            EXPECT_LE(cyclesRun, 2 * stepsMade + 2);
+        }
+    }
+}
+
 // The whole program: the application's event loop, "ON", then the window closed.
 struct CloseCase {
     const char* name;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 
 #include "core/screen.h"
@@ -153,6 +154,8 @@ void AutoSize(QLabel* label) {
 // The caption and its measured width change only when the position does; the LCD picture only
 // when its bytes or colours do.
 void Form1::Paint() {
+    // For measurements: the main-loop cycles run so far, readable from outside the window's code.
+    setProperty("cycles", QVariant::fromValue<qulonglong>(live_->Instrument().Cycles()));
     const Frame frame = ShownFrame();
     if (!painted_ || frame.serial != paintedSerial_) {
         lcdRefresh_->Present(frame.lcd, frame.colours);

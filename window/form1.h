@@ -34,7 +34,7 @@ QString SliderHint(uint32_t pulsesPerRev100);
 struct WindowOptions {
     // Main-loop cycles back to back while on, as the instrument's own loop never waits, in place
     // of cycles only when something happened.
-    bool unpaced = true;
+    bool unpaced = false;
 };
 
 class Form1 : public QWidget {

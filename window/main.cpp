@@ -5,7 +5,10 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include "window/options.h"
 #include "window/startup.h"
 #include "window/startupcause.h"
 #include "window/facepicture.h"
@@ -44,6 +47,13 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The help needs no display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg != "-h" && arg != "--help") continue;
+        std::printf("%s\n%s", WINDOW_USAGE, WindowHelp());
+        return 0;
+    }
     if (!DisplayNamed()) {
         std::fprintf(stderr, "%s\n", NoDisplayLine().c_str());
         return 1;
@@ -51,9 +61,16 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    // Qt has taken the options it knows; the rest are the window's own.
+    WindowOptions options;
+    std::string why;
+    if (ReadWindowOptions(argc, argv, options, why) == OptionsRead::refused) {
+        std::fprintf(stderr, "tq5: %s\n%s\n", why.c_str(), WINDOW_USAGE);
+        return 2;
+    }
     // The desktop entry tq5.desktop names the program and its icon; the window carries both too.
     QGuiApplication::setDesktopFileName(QStringLiteral("tq5"));
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(QImage::fromData(IconPng, static_cast<int>(IconPngSize), "PNG"))));
-    return RunForm1(FaceJpeg, FaceJpegSize);
+    return RunForm1(FaceJpeg, FaceJpegSize, options);
 }
