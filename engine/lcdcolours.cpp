@@ -46,8 +46,8 @@ LcdColours LcdColoursFor(uint8_t contrast, bool backlight) {
     if (step < LCD_CONTRAST_FACTORY) {
         // The share of the way from black to the background, (factory - step) / factory of 3/4.
         const uint32_t num = (LCD_CONTRAST_FACTORY - step) * FADE_AT_ZERO_NUMERATOR;
-        const uint32_t den = LCD_CONTRAST_FACTORY * FADE_AT_ZERO_DENOMINATOR;
-        lit = EachChannel(unlit, [num, den](uint32_t c) { return c * num / den; });
+        constexpr uint32_t den = LCD_CONTRAST_FACTORY * FADE_AT_ZERO_DENOMINATOR;
+        lit = EachChannel(unlit, [num](uint32_t c) { return c * num / den; });
     }
     return {lit, unlit};
 }

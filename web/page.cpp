@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "core/screen.h"
+#include "core/state.h"
+#include "engine/controls.h"
 #include "engine/instrument.h"
 #include "engine/liverunner.h"
 
@@ -18,6 +20,8 @@ using std::chrono::milliseconds;
 
 std::unique_ptr<LiveRunner> live;
 uint64_t longestCatchUp = 0;  // the most steps handed over in one wake-up
+KnobWheel wheel;
+char sliderHint[SLIDER_HINT_SIZE];
 
 milliseconds Ms(double ms) {
     return milliseconds(static_cast<int64_t>(ms));
@@ -60,6 +64,18 @@ EMSCRIPTEN_KEEPALIVE void PageMoveSlider(double position) {
 EMSCRIPTEN_KEEPALIVE void PageSetKeyFast(int checked) {
     live->Instrument().KeyFast(checked != 0);
 }
+// The mouse wheel over the knob, in eighths of a degree, positive away from the user: the turns
+// it completes go to the mailbox as the turn buttons' keys.
+EMSCRIPTEN_KEEPALIVE void PageWheel(int delta) {
+    for (int turns = wheel.Add(delta); turns != 0; turns += turns < 0 ? 1 : -1)
+        live->Instrument().Key(turns < 0 ? keyClockwise : keyAntiClockwise);
+}
+EMSCRIPTEN_KEEPALIVE void PageWheelLeave() {
+    wheel.Leave();
+}
+EMSCRIPTEN_KEEPALIVE int PageWheelStep() {
+    return KnobWheel::STEP;
+}
 
 // What the instrument shows.
 EMSCRIPTEN_KEEPALIVE int PagePhase() {
@@ -80,6 +96,17 @@ EMSCRIPTEN_KEEPALIVE int PageLampLit() {
 }
 EMSCRIPTEN_KEEPALIVE const char* PageSliderCaption() {
     return SliderCaption();
+}
+// The slider's tooltip, its example worked out from the pulses per revolution set now.
+EMSCRIPTEN_KEEPALIVE const char* PageSliderHint() {
+    SliderHintText(State.PulsesPerRev100, sliderHint);
+    return sliderHint;
+}
+EMSCRIPTEN_KEEPALIVE int PageLcdWidth() {
+    return LCD_WIDTH;
+}
+EMSCRIPTEN_KEEPALIVE int PageLcdHeight() {
+    return LCD_HEIGHT;
 }
 
 // Counts for the tests and measurements: the 100 ms steps handed over and merged, the cycles

@@ -3,24 +3,18 @@
 'use strict';
 
 var tq5Page = (function () {
-  const LCD_WIDTH = 114;
-  const LCD_HEIGHT = 64;
-  const LCD_BYTES = LCD_WIDTH * LCD_HEIGHT / 8;
+  // The LCD's size, read from the engine when it has loaded.
+  let LCD_WIDTH = 0;
+  let LCD_HEIGHT = 0;
+  let LCD_BYTES = 0;
   // The LCD's two colours, as the desktop window paints them: the panel's, read from the engine
   // with every frame, since the contrast and the backlight change them (nothing is painted before
   // the engine has loaded).
   let LIT = null;
   let UNLIT = null;
   const rgb = (value) => [(value >>> 16) & 0xff, (value >>> 8) & 0xff, value & 0xff];
-  // The window's client size, which the form keeps and scales down from on a narrow screen.
-  const FORM_WIDTH = 621;
-  const FORM_HEIGHT = 404;
   // The LCD at twice its size on a desktop screen at 100 %.
   const LCD_SCALE = 2;
-  // The key codes the instrument takes.
-  const KEYS = { knob: 1, cw: 2, ccw: 3, f1: 4, f2: 5 };
-  // One step of a common mouse wheel, in the eighths of a degree wheelDelta counts in.
-  const WHEEL_STEP = 120;
   const PHASES = ['off', 'splash', 'loop'];
 
   const $ = (id) => document.getElementById(id);
@@ -39,7 +33,6 @@ var tq5Page = (function () {
   let wakeTimer = 0;   // the next wake-up of the instrument
   let shown = null;    // the display memory last painted
   let formScale = 1;
-  let wheelPending = 0;
 
   function fail(text) {
     if (page.error) return;
@@ -146,13 +139,24 @@ var tq5Page = (function () {
 
   // --- The form's size: scaled down to fit the screen, the LCD in whole device pixels.
 
+  function sliderHint() {
+    const m = instrument();
+    if (!m) return;
+    const hint = m.UTF8ToString(m._PageSliderHint());
+    for (const id of ['slider', 'pulses', 'caption']) $(id).title = hint;
+  }
+
+  // The form's own size, from the controls' table, which it scales down from on a narrow screen.
   function fit() {
     const form = $('form');
+    const FORM_WIDTH = form.offsetWidth;
+    const FORM_HEIGHT = form.offsetHeight;
     const viewport = document.documentElement.clientWidth || FORM_WIDTH;
     formScale = Math.min(1, viewport / FORM_WIDTH);
     form.style.transform = formScale < 1 ? 'scale(' + formScale + ')' : '';
     form.style.marginLeft = formScale < 1 ? '0' : '';
     document.body.style.height = Math.ceil(FORM_HEIGHT * formScale) + 'px';
+    if (!LCD_WIDTH) return;  // the LCD's size comes with the engine
     const dpr = window.devicePixelRatio || 1;
     const unit = dpr * formScale;  // device pixels per CSS pixel of the form
     const width = Math.max(LCD_WIDTH, Math.round(LCD_WIDTH * LCD_SCALE * unit));
@@ -189,25 +193,31 @@ var tq5Page = (function () {
 
   const press = (key) => control((m) => m._PagePressKey(key));
 
+  // The wheel's deltas as the eighths of a degree a common wheel counts in, positive away from
+  // the user; the engine's wheel rule makes turns of them.
   function knobWheel(event) {
     event.preventDefault();
+    const m = instrument();
+    if (!m) return;
+    const step = m._PageWheelStep();
     let delta = event.wheelDeltaY;
     if (typeof delta !== 'number' || delta === 0)
-      delta = -event.deltaY * (event.deltaMode === 1 ? WHEEL_STEP / 3
-                               : event.deltaMode === 2 ? WHEEL_STEP : 1.2);
-    if ((delta > 0 && wheelPending < 0) || (delta < 0 && wheelPending > 0)) wheelPending = 0;
-    wheelPending += delta;
-    for (; wheelPending <= -WHEEL_STEP; wheelPending += WHEEL_STEP) press(KEYS.cw);
-    for (; wheelPending >= WHEEL_STEP; wheelPending -= WHEEL_STEP) press(KEYS.ccw);
+      delta = -event.deltaY * (event.deltaMode === 1 ? step / 3 : event.deltaMode === 2 ? step : 1.2);
+    control(() => m._PageWheel(Math.round(delta)));
   }
 
   function connect() {
     $('on').addEventListener('click', () => control((m) => m._PageOn()));
     $('off').addEventListener('click', () => control((m) => m._PageOff()));
-    for (const id of Object.keys(KEYS)) $(id).addEventListener('click', () => press(KEYS[id]));
+    // The keys each control delivers are in the page, from the controls' table.
+    for (const element of document.querySelectorAll('[data-key]'))
+      element.addEventListener('click', () => press(Number(element.dataset.key)));
     const knob = $('knob');
     knob.addEventListener('wheel', knobWheel, { passive: false });
-    knob.addEventListener('mouseleave', () => { wheelPending = 0; });
+    knob.addEventListener('mouseleave', () => { const m = instrument(); if (m) m._PageWheelLeave(); });
+    // The slider's tooltip is written as it is about to show, from the PUL/REV set now.
+    for (const id of ['slider', 'pulses', 'caption'])
+      for (const event of ['mouseenter', 'focus']) $(id).addEventListener(event, sliderHint);
     $('slider').addEventListener('input',
                                  () => control((m) => m._PageMoveSlider(Number($('slider').value))));
     $('keyfast').addEventListener('change',
@@ -228,6 +238,11 @@ var tq5Page = (function () {
   else connect();
 
   page.start = () => {
+    LCD_WIDTH = Module._PageLcdWidth();
+    LCD_HEIGHT = Module._PageLcdHeight();
+    LCD_BYTES = LCD_WIDTH * LCD_HEIGHT / 8;
+    fit();
+    sliderHint();
     page.timeStart = performance.now();
     Module._PageStart(page.timeStart);
     readColours();

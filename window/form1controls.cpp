@@ -16,25 +16,29 @@
 
 namespace {
 
-template <typename Control> Control* Place(Control* control, const char* name, const QRect& where) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(where);
-    return control;
+// The control under its designer name, at its place.
+template <typename Widget> Widget* Place(Widget* widget, Control control) {
+    widget->setObjectName(QString::fromLatin1(form1::NameOf(control)));
+    widget->setGeometry(form1::RectOf(control));
+    return widget;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& where, const char* caption) {
-    auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), name, where);
+QString CaptionOf(Control control) {
+    return QString::fromLatin1(PlaceOf(control).caption);
+}
+
+QLabel* MakeLabel(QWidget* parent, Control control, const QString& caption) {
+    auto* label = Place(new QLabel(caption, parent), control);
     AutoSize(label);
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& where,
-                        const char* caption) {
-    return Place(new QPushButton(QString::fromLatin1(caption), parent), name, where);
+QPushButton* MakeButton(QWidget* parent, Control control) {
+    return Place(new QPushButton(CaptionOf(control), parent), control);
 }
 
 QSlider* MakeSlider(QWidget* parent) {
-    auto* slider = Place(new QSlider(Qt::Horizontal, parent), "TrackBar1", form1::TRACKBAR1);
+    auto* slider = Place(new QSlider(Qt::Horizontal, parent), Control::slider);
     slider->setRange(0, static_cast<int>(SLIDER_MAX));
     slider->setValue(static_cast<int>(SLIDER_START));
     slider->setTickInterval(form1::SLIDER_TICK_FREQUENCY);
@@ -43,14 +47,14 @@ QSlider* MakeSlider(QWidget* parent) {
 }
 
 QStatusBar* MakeStatusBar(QWidget* parent) {
-    auto* bar = Place(new QStatusBar(parent), "StatusBar1", form1::STATUSBAR1);
+    auto* bar = Place(new QStatusBar(parent), Control::status);
     bar->setSizeGripEnabled(false);  // the window cannot be resized
     return bar;
 }
 
 // A panel with a one-pixel raised bevel, filled with its own colour.
 QFrame* MakePanel(QWidget* parent) {
-    auto* panel = Place(new QFrame(parent), "Panel1", form1::PANEL1);
+    auto* panel = Place(new QFrame(parent), Control::panel);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     QPalette palette = panel->palette();
@@ -63,31 +67,30 @@ QFrame* MakePanel(QWidget* parent) {
 }  // namespace
 
 void Form1::CreateFaceControls(const QImage& face) {
-    Image2 = Place(new ImageBox(this), "Image2", form1::IMAGE2);
+    Image2 = Place(new ImageBox(this), Control::face);
     Image2->SetPicture(face);
     Image2->SetSmoothScaling(true);  // the photograph-like face, unlike the LCD, may blur
     Image2->resize(face.size());
     // The slider's position from the start, not a "0" that nothing has measured.
-    Label13 = MakeLabel(this, "Label13", form1::LABEL13, SliderCaption());
-    Shape1 = Place(new Shape(this), "Shape1", form1::SHAPE1);
+    Label13 = MakeLabel(this, Control::caption, QString::fromLatin1(SliderCaption()));
+    Shape1 = Place(new Shape(this), Control::lamp);
     Shape1->SetBrushColour(QColor::fromRgb(clMaroon));  // dark: the instrument is off
-    Image3 = Place(new HotSpot(this), "Image3", form1::IMAGE3);
-    Image5 = Place(new HotSpot(this), "Image5", form1::IMAGE5);
-    Image6 = Place(new HotSpot(this), "Image6", form1::IMAGE6);
+    Image3 = Place(new HotSpot(this), Control::f1);
+    Image5 = Place(new HotSpot(this), Control::knob);
+    Image6 = Place(new HotSpot(this), Control::f2);
 }
 
 void Form1::CreateSideControls() {
-    Label1 = MakeLabel(this, "Label1", form1::LABEL1, "Pulses");
-    Button1 = MakeButton(this, "Button1", form1::BUTTON1, "ON");
-    Button2 = MakeButton(this, "Button2", form1::BUTTON2, "OFF");
+    Label1 = MakeLabel(this, Control::pulses, CaptionOf(Control::pulses));
+    Button1 = MakeButton(this, Control::on);
+    Button2 = MakeButton(this, Control::off);
     TrackBar1 = MakeSlider(this);
     StatusBar1 = MakeStatusBar(this);
     Panel1 = MakePanel(this);
-    Image1 = Place(new ImageBox(Panel1), "Image1", form1::IMAGE1);  // no picture yet
-    CheckBox3 =
-        Place(new QCheckBox(QStringLiteral("KeyFast"), this), "CheckBox3", form1::CHECKBOX3);
-    Button3 = MakeButton(this, "Button3", form1::BUTTON3, "Clockwise");
-    Button4 = MakeButton(this, "Button4", form1::BUTTON4, "AntiClockwise");
+    Image1 = Place(new ImageBox(Panel1), Control::lcd);  // no picture yet
+    CheckBox3 = Place(new QCheckBox(CaptionOf(Control::keyFast), this), Control::keyFast);
+    Button3 = MakeButton(this, Control::cw);
+    Button4 = MakeButton(this, Control::ccw);
 }
 
 void Form1::SetTabOrder() {

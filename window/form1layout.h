@@ -1,28 +1,41 @@
-// Form1's client size and where each control sits, in client coordinates (Panel1's for Image1).
+// Form1's designer names: the one table that maps the controls' roles (engine/controls.h, where
+// each control's place, caption and tooltip live) to the names the form gives them.
 #pragma once
 #include <QRect>
 #include <QSize>
 
+#include "engine/controls.h"
+
 namespace form1 {
 
-constexpr QSize CLIENT{621, 404};
+constexpr QSize CLIENT{FORM_WIDTH, FORM_HEIGHT};
 
-constexpr QRect IMAGE2{0, 0, 310, 310};  // sizes itself to the face picture
-constexpr QRect LABEL13{385, 16, 6, 13};
-constexpr QRect SHAPE1{144, 16, 24, 24};
-constexpr QRect IMAGE3{66, 235, 49, 49};
-constexpr QRect IMAGE5{131, 247, 49, 49};
-constexpr QRect IMAGE6{195, 234, 49, 49};
-constexpr QRect LABEL1{344, 16, 31, 13};
-constexpr QRect BUTTON1{24, 328, 129, 49};
-constexpr QRect BUTTON2{176, 328, 137, 49};
-constexpr QRect TRACKBAR1{416, 8, 201, 33};
-constexpr QRect STATUSBAR1{0, 385, 621, 19};
-constexpr QRect PANEL1{39, 92, 231, 135};
-constexpr QRect IMAGE1{1, 1, 229, 133};
-constexpr QRect CHECKBOX3{344, 48, 97, 17};
-constexpr QRect BUTTON3{1, 284, 61, 25};
-constexpr QRect BUTTON4{236, 285, 75, 25};
+struct DesignerName {
+    Control control;
+    const char* name;
+};
+
+constexpr DesignerName DESIGNER_NAMES[] = {
+    {Control::face, "Image2"},    {Control::caption, "Label13"}, {Control::lamp, "Shape1"},
+    {Control::f1, "Image3"},      {Control::knob, "Image5"},     {Control::f2, "Image6"},
+    {Control::pulses, "Label1"},  {Control::on, "Button1"},      {Control::off, "Button2"},
+    {Control::slider, "TrackBar1"}, {Control::status, "StatusBar1"}, {Control::panel, "Panel1"},
+    {Control::lcd, "Image1"},     {Control::keyFast, "CheckBox3"}, {Control::cw, "Button3"},
+    {Control::ccw, "Button4"},
+};
+static_assert(std::size(DESIGNER_NAMES) == std::size(CONTROLS), "every control has its name");
+
+constexpr const char* NameOf(Control control) {
+    for (const DesignerName& entry : DESIGNER_NAMES)
+        if (entry.control == control) return entry.name;
+    return "";
+}
+
+// Where the control sits, in client coordinates (Panel1's for Image1).
+constexpr QRect RectOf(Control control) {
+    const ControlRect r = PlaceOf(control).rect;
+    return QRect(r.x, r.y, r.width, r.height);
+}
 
 constexpr int SLIDER_TICK_FREQUENCY = 100;  // kept, though no tick marks are drawn
 

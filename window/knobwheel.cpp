@@ -1,21 +1,24 @@
-// Wheel deltas added up into whole steps; positive deltas are the wheel turned away from the user.
+// Qt's wheel deltas are the eighths of a degree the rule counts in, positive away from the user.
 #include "window/knobwheel.h"
 
 #include <QWheelEvent>
 #include <QWidget>
 
-KnobWheel::KnobWheel(QWidget* knob) : QObject(knob) {
+KnobWheelFilter::KnobWheelFilter(QWidget* knob) : QObject(knob) {
     knob->installEventFilter(this);
 }
 
-bool KnobWheel::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::Leave) pending_ = 0;
+bool KnobWheelFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::Leave) wheel_.Leave();
     if (event->type() != QEvent::Wheel) return false;
-    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-    if ((delta > 0 && pending_ < 0) || (delta < 0 && pending_ > 0)) pending_ = 0;
-    pending_ += delta;
-    for (; pending_ <= -STEP; pending_ += STEP) emit clockwise();
-    for (; pending_ >= STEP; pending_ -= STEP) emit antiClockwise();
+    for (int turns = wheel_.Add(static_cast<QWheelEvent*>(event)->angleDelta().y()); turns != 0;)
+        if (turns < 0) {
+            ++turns;
+            emit clockwise();
+        } else {
+            --turns;
+            emit antiClockwise();
+        }
     event->accept();
     return true;
 }

@@ -231,6 +231,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.browser.js('return [tq5Page.lcdFrames, tq5Page.cycles]'),
                          [frames, cycles])
 
+    def test_controls_sit_where_the_window_has_them_and_name_themselves(self):
+        places = self.browser.js(
+            "const out = {};"
+            "for (const e of document.querySelectorAll('[data-control]'))"
+            "  out[e.dataset.control] = [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight,"
+            "                            e.title];"
+            "return out;")
+        window = {'on': [24, 328, 129, 49], 'off': [176, 328, 137, 49], 'f1': [66, 235, 49, 49],
+                  'knob': [131, 247, 49, 49], 'f2': [195, 234, 49, 49], 'lamp': [144, 16, 24, 24],
+                  'slider': [416, 8, 201, 33], 'panel': [39, 92, 231, 135],
+                  'cw': [1, 284, 61, 25], 'ccw': [236, 285, 75, 25], 'keyfast': [344, 48, 97, 17]}
+        for role, rect in window.items():
+            self.assertEqual(places[role][:4], rect, role)
+            self.assertNotEqual(places[role][4], '', role + ' has no tooltip')
+        self.assertEqual(places['slider'][4], 'Engine sensor: pulses per half second. 2250 gives '
+                         '45000 RPM at 6.00 pulses per revolution')
+
     def test_hammering_every_control_keeps_the_page_sound(self):
         ids = ['on', 'off', 'f1', 'f2', 'knob', 'cw', 'ccw', 'keyfast', 'on']
         self.browser.js(

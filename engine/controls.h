@@ -1,0 +1,123 @@
+// The face and its controls as every front end lays them out: one table for the window, the page
+// and the face generator. Each control has its place in the form (the window's client area), the
+// caption it shows, the tooltip that names it, and the key it delivers. The window maps these
+// roles to its designer names in one table of its own; the page's element ids are the roles.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "core/screen.h"
+#include "lcd/numbertext.h"
+
+enum class Control : uint8_t {
+    face,     // the face picture
+    caption,  // the slider's caption: its position
+    lamp,     // the alarm lamp over the face's red LED
+    f1,       // hot spot over F1
+    knob,     // hot spot over the knob: pushing it
+    f2,       // hot spot over F2
+    pulses,   // the slider's label
+    on,
+    off,
+    slider,   // the engine sensor: pulses per 500 ms
+    status,   // the status bar
+    panel,    // the LCD panel's bevel
+    lcd,      // the LCD picture, inside the panel
+    keyFast,
+    cw,       // turning the knob clockwise
+    ccw,      // and anticlockwise
+};
+
+struct ControlRect {
+    int16_t x, y, width, height;
+    constexpr int16_t CentreX2() const { return static_cast<int16_t>(2 * x + width); }
+    constexpr int16_t CentreY2() const { return static_cast<int16_t>(2 * y + height); }
+};
+
+struct ControlPlace {
+    Control control;
+    const char* id;       // the page's element id, the role in one word
+    ControlRect rect;     // in the form; the LCD's within the panel
+    const char* caption;  // nullptr: none
+    const char* hint;     // the tooltip; nullptr: none, or written as it shows (the slider's)
+    uint8_t key;          // the key it delivers; keyNone for none
+};
+
+// The window's client size.
+constexpr int16_t FORM_WIDTH = 621;
+constexpr int16_t FORM_HEIGHT = 404;
+
+constexpr const char* LCD_HINT = "The instrument's LCD, 114 x 64 pixels at twice its size";
+
+// Back to front, as the window stacks them.
+constexpr ControlPlace CONTROLS[] = {
+    {Control::face, "face", {0, 0, 310, 310}, nullptr, nullptr, keyNone},
+    {Control::caption, "caption", {385, 16, 6, 13}, nullptr, nullptr, keyNone},
+    {Control::lamp, "lamp", {144, 16, 24, 24}, nullptr, "Alarm output", keyNone},
+    {Control::f1, "f1", {66, 235, 49, 49}, nullptr, "F1 (up)", keyF1},
+    {Control::knob, "knob", {131, 247, 49, 49}, nullptr,
+     "Push knob (turn it with the mouse wheel)", keyPush},
+    {Control::f2, "f2", {195, 234, 49, 49}, nullptr, "F2 (down)", keyF2},
+    {Control::pulses, "pulses", {344, 16, 31, 13}, "Pulses", nullptr, keyNone},
+    {Control::on, "on", {24, 328, 129, 49}, "ON",
+     "Power the instrument on (loads the factory settings)", keyNone},
+    {Control::off, "off", {176, 328, 137, 49}, "OFF", "Power the instrument off", keyNone},
+    {Control::slider, "slider", {416, 8, 201, 33}, nullptr, nullptr, keyNone},
+    {Control::status, "status", {0, 385, 621, 19}, nullptr, nullptr, keyNone},
+    {Control::panel, "panel", {39, 92, 231, 135}, nullptr, LCD_HINT, keyNone},
+    {Control::lcd, "lcd", {1, 1, 229, 133}, nullptr, LCD_HINT, keyNone},
+    {Control::keyFast, "keyfast", {344, 48, 97, 17}, "KeyFast",
+     "Ten times the step on the pulses-per-revolution line of RPM SETUP (PUL/REV: 0.10 "
+     "instead of 0.01)",
+     keyNone},
+    {Control::cw, "cw", {1, 284, 61, 25}, "Clockwise", "Turn the knob clockwise", keyClockwise},
+    {Control::ccw, "ccw", {236, 285, 75, 25}, "AntiClockwise", "Turn the knob anticlockwise",
+     keyAntiClockwise},
+};
+
+constexpr const ControlPlace& PlaceOf(Control control) {
+    for (const ControlPlace& place : CONTROLS)
+        if (place.control == control) return place;
+    return CONTROLS[0];  // every control has its row: see the check below
+}
+
+constexpr bool EveryControlHasItsRow() {
+    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::ccw); ++c) {
+        bool found = false;
+        for (const ControlPlace& place : CONTROLS) found = found || place.control == Control{c};
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(EveryControlHasItsRow(), "a control without its place");
+
+// The mouse wheel over the knob turns it: whole wheel steps become turns, towards the user
+// clockwise and away anticlockwise. High-resolution wheels and touchpads send many small deltas;
+// they add up here until they make a whole step. A change of direction, or the pointer leaving
+// the knob, starts afresh.
+class KnobWheel {
+public:
+    // One step of a common wheel: 15 degrees, in the eighths of a degree wheels count in.
+    static constexpr int STEP = 120;
+
+    // A delta in eighths of a degree, positive away from the user: the turns it completes,
+    // positive anticlockwise and negative clockwise.
+    int Add(int delta) {
+        if ((delta > 0 && pending < 0) || (delta < 0 && pending > 0)) pending = 0;
+        pending += delta;
+        const int turns = pending / STEP;
+        pending -= turns * STEP;
+        return turns;
+    }
+    void Leave() { pending = 0; }
+
+private:
+    int pending = 0;
+};
+
+// The slider's tooltip: what it stands for, and the RPM its position 2250 gives at these pulses
+// per revolution (the factory's while the setting still holds its program-start 0), as the
+// instrument's count makes it. Written into `text`.
+constexpr uint32_t SLIDER_HINT_PULSES = 2250;
+constexpr std::size_t SLIDER_HINT_SIZE = 128;
+void SliderHintText(uint32_t pulsesPerRev100, char (&text)[SLIDER_HINT_SIZE]);
