@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// Timer1 ticks in one instrument second: ten of 100 ms, so the instrument's clocks keep wall time.
+// 100 ms ticks in one instrument second: ten, so the instrument's clocks keep wall time.
 constexpr uint8_t TICKS_PER_SECOND = 10;
-// Timer1 ticks in one phase of the blink: a cadence of 1.1 s, not a clock.
+// 100 ms ticks in one phase of the blink: a cadence of 1.1 s, not a clock.
 constexpr uint8_t TICKS_PER_BLINK = 11;

@@ -86,7 +86,7 @@ std::string CheckSlider(Words args) {
     return CheckNumber("slider position", args[0], 0, SLIDER_MAX);
 }
 
-// Label13 names the position in every state, as in the window.
+// The slider's caption names the position in every state, as in the window.
 Outcome Slider(Session& s, Words args) {
     return Control(s, {ControlEvent::Kind::slider, Number(args[0], 0, SLIDER_MAX)});
 }
@@ -207,7 +207,7 @@ constexpr Command COMMANDS[] = {
      "run takes 10 to 20 seconds",
      Cycle, CheckCycle},
     {"wait", 1, 1, "wait DURATION",
-     "let time pass in 100 ms steps: Timer1, Timer2 every fifth step, then a cycle if on; "
+     "let time pass in 100 ms steps: the 100 ms tick, the 500 ms tick every fifth step, then a cycle if on; "
      "DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most 1000 h. While "
      "on, every step runs a cycle, so wait 1000h (36000000 cycles) takes about a minute; while "
      "off, under a second",
@@ -293,8 +293,10 @@ void PrintHelp(std::FILE* out) {
     std::fputs("A setting also holds 0 from program start to the first \"ON\". Cursor goes up to\n"
                "the current screen's last line or digit (on a screen that selects nothing, to\n"
                "the most any screen has): set CurrentScreen first. Screens print their own name\n"
-               "or none; arrays print as comma-separated numbers. Lamp (red or maroon), Label13\n"
-               "and Power (on or off) are the window's: print and expect only.\n\n"
+               "or none; arrays print as comma-separated numbers. Three names are what the\n"
+               "window shows, by the names its form gives them: Lamp, the alarm lamp (red while\n"
+               "lit, maroon while dark); Label13, the slider's caption, its position; Power,\n"
+               "whether the instrument is on (on or off). Print and expect only.\n\n"
                "Hook calls counted from program start, for print and expect:\n",
                out);
     PrintHookNames(out);

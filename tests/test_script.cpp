@@ -180,8 +180,8 @@ TEST(ScriptProgram, OnLoadsTheFactorySettingsAndStartsTheMainDisplay) {
     ExpectScriptGives({"slider 3\non\n" + PrintLine(fields), 0, Printed(fields), ""});
 }
 
-// Each case is a script and what it prints: the 100 ms steps, Timer2 on every fifth step counted
-// from program start, a main-loop cycle after each step's timers while on, none while off.
+// Each case is a script and what it prints: the 100 ms steps, the 500 ms tick on every fifth step
+// counted from program start, a main-loop cycle after each step's ticks while on, none while off.
 TEST(ScriptProgram, WaitRunsTheTimersAndOneCyclePerStep) {
     const PrintCase cases[] = {
         {"wait 1000ms\nprint BlinkPhase", "BlinkPhase=0\n"},

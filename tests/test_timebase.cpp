@@ -76,7 +76,7 @@ TEST_F(Timebase, IdleCountdownStopsAtZero) {
     EXPECT_EQ(0, State.IdleSeconds);  // never wraps to 255
 }
 
-TEST_F(Timebase, PulseWindowClosesOnTimer2) {
+TEST_F(Timebase, PulseWindowClosesOnThe500MsTick) {
     State.PulseCount = 2250;
     ClosePulseWindow();
     EXPECT_EQ(2250u, State.LastWindowPulses);
