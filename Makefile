@@ -1,7 +1,7 @@
-# make: build everything that this machine's packages allow; make test: install every package group,
-# build, run every test (also under AddressSanitizer + UndefinedBehaviorSanitizer, and the build
-# without Qt cross-built for aarch64 under qemu-user); make run: install the window's packages,
-# build the simulator alone and start it;
+# make: build everything that this machine's packages allow; make test: install every package
+# group, build, run every test (also under AddressSanitizer + UndefinedBehaviorSanitizer, and the
+# build without Qt cross-built for aarch64 under qemu-user); make run: install the window's
+# packages, build the simulator alone and start it;
 # make soak: the random-use check over ten million events (SOAK_EVENTS, SOAK_SEED) and the MAX RPM
 # percent against the extended quotient for every (MaxRpm, FullScaleRpm) pair;
 # make install [PREFIX=...] [DESTDIR=...]: the simulator on the desktop; make package: a .deb.
@@ -28,7 +28,8 @@ TEST_GROUPS = window tests web firmware aarch64 docs
 configure = { [ -f $(1)/build.ninja ] && [ ! $(BUILD)/deps/installed -nt $(1)/build.ninja ]; } || \
             cmake -S . -B $(1) -G Ninja $(2)
 # The same for a build whose tests must all be there: configuring stops where GoogleTest is missing.
-configure_tests = { [ -f $(1)/build.ninja ] && [ ! $(BUILD)/deps/installed -nt $(1)/build.ninja ] && \
+configure_tests = { [ -f $(1)/build.ninja ] && \
+                    [ ! $(BUILD)/deps/installed -nt $(1)/build.ninja ] && \
                     grep -qs '^TQ5_REQUIRE_TESTS:BOOL=ON' $(1)/CMakeCache.txt; } || \
                   cmake -S . -B $(1) -G Ninja $(2) -DTQ5_REQUIRE_TESTS=ON
 
@@ -69,7 +70,8 @@ test-asan:
 # The build without Qt for aarch64, its tests run under qemu-user.
 test-arm64:
 	@$(DEPS) aarch64
-	@$(call configure_tests,$(ARM64_BUILD),-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64.cmake -DTQ5_WINDOW=OFF)
+	@$(call configure_tests,$(ARM64_BUILD),\
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64.cmake -DTQ5_WINDOW=OFF)
 	cmake --build $(ARM64_BUILD) -j $(JOBS)
 	cd $(ARM64_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 

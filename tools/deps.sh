@@ -78,12 +78,16 @@ missing_of() {
   done
 }
 
-needs_arm64() { [[ " $* " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; }
+needs_arm64() {
+  [[ " $* " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64
+}
 
 # The command that installs the packages by hand.
 by_hand() {
   local command="sudo apt-get install $*"
-  needs_arm64 "$@" && command="sudo dpkg --add-architecture arm64 && sudo apt-get update && $command"
+  if needs_arm64 "$@"; then
+    command="sudo dpkg --add-architecture arm64 && sudo apt-get update && $command"
+  fi
   echo "$command"
 }
 
