@@ -12,6 +12,8 @@
 # without asking dpkg, so a build with nothing new to install starts at once; a changed list, or
 # any install or removal since, checks again. DIR/installed is touched whenever packages were
 # installed, for the Makefile to configure the build again and find them.
+# The groups below are read by name, which shellcheck does not follow.
+# shellcheck disable=SC2034
 set -u
 
 # The window: compiler, CMake, Ninja, Qt, libjpeg for the face picture, libpng for LCD pictures.
@@ -63,14 +65,15 @@ write_stamp() {
     mv -f "$stamps/$1.stamp.new" "$stamps/$1.stamp"
 }
 
-# Prints the packages of the list that are not installed, one a line, in one question to dpkg. A
-# name without an architecture is the machine's own package or one for all architectures.
+# Prints the group's packages that are not installed, one a line, in one question to dpkg. A name
+# without an architecture is the machine's own package or one for all architectures.
 missing_of() {
+  local -n packages=$1
   local native installed p
   native=$(dpkg --print-architecture 2>/dev/null)
-  installed=" $(dpkg-query -W -f='${Package}:${Architecture}=${Status}\n' "$@" 2>/dev/null |
+  installed=" $(dpkg-query -W -f='${Package}:${Architecture}=${Status}\n' "${packages[@]}" 2>/dev/null |
                 sed -n 's/=[a-z]* ok installed$//p' | tr '\n' ' ')"
-  for p in "$@"; do
+  for p in "${packages[@]}"; do
     case "$p" in
       *:*) [[ $installed == *" $p "* ]] ;;
       *) [[ $installed == *" $p:$native "* || $installed == *" $p:all "* ]] ;;
@@ -122,13 +125,13 @@ install() {
 failed=no
 for group in "$@"; do
   stamp_holds "$group" && continue
-  mapfile -t missing < <(missing_of $(list_of "$group"))
+  mapfile -t missing < <(missing_of "$group")
   if [ ${#missing[@]} -gt 0 ]; then
     echo "tq5: installing the $group group's missing packages: ${missing[*]}"
     : >"$apt_log"
     install "${missing[@]}"
     [ -z "$stamps" ] || { mkdir -p "$stamps" && touch "$stamps/installed"; }
-    mapfile -t missing < <(missing_of $(list_of "$group"))
+    mapfile -t missing < <(missing_of "$group")
     if [ ${#missing[@]} -gt 0 ]; then
       {
         echo "tq5: the $group group could not be installed; still missing: ${missing[*]}"
