@@ -318,6 +318,13 @@ TEST_F(RunFileOnDisk, RefusesWhatCannotBeRead) {
     }
 }
 
+// A file that opens but fails while it is read: the process's own memory, unmapped at address 0.
+TEST_F(RunFileOnDisk, RefusesAFileThatFailsWhileItIsRead) {
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
+    EXPECT_EQ("run.csv: cannot be read: Input/output error",
+              ReadRunFile("/proc/self/mem", "run.csv").error);
+}
+
 // A file past the limit is refused by its size, unread; one that never ends is read only up to
 // one byte past the limit.
 TEST_F(RunFileOnDisk, RefusesMoreThanTenMegabytes) {
