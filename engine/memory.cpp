@@ -68,6 +68,7 @@ constexpr FormatField SETTINGS[] = {
     FORMAT_FIELD(Backlight, 1, 1, Shown::value),
 };
 // The code guards the Hobbs time: a message about it never shows the number.
+// clang-format off
 constexpr FormatField HOBBS[] = {
     FORMAT_FIELD(HobbsSeconds, 1, 1, Shown::value),
     FORMAT_FIELD(HobbsMinutes, 1, 1, Shown::value),
@@ -76,6 +77,7 @@ constexpr FormatField HOBBS[] = {
     FORMAT_FIELD(MaintHours, 4, 1, Shown::value),
     FORMAT_FIELD(HobbsCode, 4, 1, Shown::withheld),
 };
+// clang-format on
 constexpr FormatField FLIGHT_LOG[] = {
     FORMAT_FIELD(FlightLogHours, 1, FLIGHT_LOG_ENTRIES, Shown::value),
     FORMAT_FIELD(FlightLogMinutes, 1, FLIGHT_LOG_ENTRIES, Shown::value),
@@ -266,17 +268,17 @@ MemoryChange TakeSection(MemoryImage& image, MemorySection section, MemoryFault&
     const FormatSection* format = SectionFormat(section);
     if (!format) return MemoryChange::unchanged;
     uint8_t taken[LargestSection()] = {MARK_STORED};
-    const bool inRange = EachEntry(*format, taken,
-                                   [&](const FormatField& field, const StateField& row,
-                                       std::size_t entry, uint8_t* at) {
-                                       const uint32_t value = FieldEntry(row, entry);
-                                       if (!Holds(row.range, value)) {
-                                           refusal = OutOfRange(section, field, row, entry, value);
-                                           return false;
-                                       }
-                                       PutLittleEndian(at, field.bytes, value);
-                                       return true;
-                                   });
+    const bool inRange = EachEntry(
+        *format, taken,
+        [&](const FormatField& field, const StateField& row, std::size_t entry, uint8_t* at) {
+            const uint32_t value = FieldEntry(row, entry);
+            if (!Holds(row.range, value)) {
+                refusal = OutOfRange(section, field, row, entry, value);
+                return false;
+            }
+            PutLittleEndian(at, field.bytes, value);
+            return true;
+        });
     if (!inRange) return MemoryChange::refused;
     uint8_t* stored = image.bytes + format->at;
     if (std::memcmp(stored, taken, format->bytes) == 0) return MemoryChange::unchanged;
@@ -288,21 +290,19 @@ MemoryChange TakeSection(MemoryImage& image, MemorySection section, MemoryFault&
 bool LoadSection(const MemoryImage& image, MemorySection section) {
     if (!SectionStored(image, section)) return false;
     const FormatSection& format = *SectionFormat(section);
-    return EachEntry(format, image.bytes + format.at,
-                     [](const FormatField& field, const StateField& row, std::size_t entry,
-                        const uint8_t* at) {
-                         SetFieldEntry(row, entry, GetLittleEndian(at, field.bytes));
-                         return true;
-                     });
+    return EachEntry(
+        format, image.bytes + format.at,
+        [](const FormatField& field, const StateField& row, std::size_t entry, const uint8_t* at) {
+            SetFieldEntry(row, entry, GetLittleEndian(at, field.bytes));
+            return true;
+        });
 }
 
 MemoryFault DecodeMemory(const uint8_t* bytes, std::size_t length, MemoryImage& image) {
     const auto bytesThere = static_cast<uint32_t>(std::min<std::size_t>(length, UINT32_MAX));
-    if (length < sizeof MAGIC)
-        return Fault(MemoryFaultKind::truncated, bytesThere, MEMORY_BYTES);
+    if (length < sizeof MAGIC) return Fault(MemoryFaultKind::truncated, bytesThere, MEMORY_BYTES);
     if (std::memcmp(bytes, MAGIC, sizeof MAGIC) != 0) return Fault(MemoryFaultKind::badMagic);
-    if (length < VERSION_AT + 2)
-        return Fault(MemoryFaultKind::truncated, bytesThere, MEMORY_BYTES);
+    if (length < VERSION_AT + 2) return Fault(MemoryFaultKind::truncated, bytesThere, MEMORY_BYTES);
     const uint32_t version = GetLittleEndian(bytes + VERSION_AT, 2);
     if (version != MEMORY_FORMAT_VERSION)
         return Fault(MemoryFaultKind::unknownVersion, version, MEMORY_FORMAT_VERSION);

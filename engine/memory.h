@@ -58,10 +58,10 @@ struct MemoryFault {
     MemorySection section = MemorySection::settings;
     std::string_view field;  // outOfRange: the state field's name
     uint8_t entry = 0;       // outOfRange: the entry of a list field, 0 for a single value
-    bool secret = false;     // outOfRange: the value guards something (the Hobbs code): never show it
+    bool secret = false;  // outOfRange: the value guards something (the Hobbs code): never show it
     uint32_t value = 0;
     uint32_t expected = 0;
-    uint32_t low = 0;   // outOfRange: the field's range, from the field table
+    uint32_t low = 0;  // outOfRange: the field's range, from the field table
     uint32_t high = 0;
 };
 

@@ -79,6 +79,7 @@ TEST_F(MemoryRecord, EmptyMemoryIsTheHeaderAndFourUnstoredSections) {
 // After "ON" with nothing flown: every number little-endian at its offset, the flight log's
 // hours all empty (255), the checksum worked out apart from this code.
 TEST_F(MemoryRecord, FactoryMemoryHasEveryFieldAtItsOffset) {
+    // clang-format off
     const std::string expected =
         "5451354d" "0100" "93c6590a"                                    // header
         "01" "00" "10270000" "01" "10270000" "01" "a8610000" "c8af0000"  // settings
@@ -86,13 +87,14 @@ TEST_F(MemoryRecord, FactoryMemoryHasEveryFieldAtItsOffset) {
         "01" "00" "00" "00000000" "00" "00000000" "00000000"            // Hobbs
         "01" + std::string(48, 'f') + std::string(48, '0') +            // flight log
         "01" "00000000";                                                // peak
+    // clang-format on
     EXPECT_EQ(expected, Hex(BytesOf(TakenAll())));
 }
 
 TEST_F(MemoryRecord, NumbersAreLittleEndianWithAllFourBytes) {
-    State.AlarmRpm = 100000;     // 0x000186a0: beyond 16 bits
-    State.HobbsHours = 10000;    // 0x00002710
-    State.HobbsCode = 9999;      // 0x0000270f
+    State.AlarmRpm = 100000;   // 0x000186a0: beyond 16 bits
+    State.HobbsHours = 10000;  // 0x00002710
+    State.HobbsCode = 9999;    // 0x0000270f
     State.MaxRpm = 0x00012345;
     const Bytes bytes = BytesOf(TakenAll());
     EXPECT_EQ("a0860100", Hex(Bytes(bytes.begin() + 26, bytes.begin() + 30)));
@@ -243,11 +245,13 @@ const FaultCase FAULTS[] = {
     {"an empty file", [](Bytes& b) { b.clear(); }, MemoryFaultKind::truncated, 0, MEMORY_BYTES},
     {"three bytes of the magic", [](Bytes& b) { b.resize(3); }, MemoryFaultKind::truncated, 3,
      MEMORY_BYTES},
-    {"the magic alone", [](Bytes& b) { b.resize(4); }, MemoryFaultKind::truncated, 4,
-     MEMORY_BYTES},
+    {"the magic alone", [](Bytes& b) { b.resize(4); }, MemoryFaultKind::truncated, 4, MEMORY_BYTES},
     {"another file", [](Bytes& b) { b[0] = 0x89; }, MemoryFaultKind::badMagic, 0, 0},
-    {"a short other file", [](Bytes& b) { b = {'{', '}', '\n', ' '}; }, MemoryFaultKind::badMagic,
-     0, 0},
+    {"a short other file",
+     [](Bytes& b) {
+         b = {'{', '}', '\n', ' '};
+     },
+     MemoryFaultKind::badMagic, 0, 0},
     {"version 2", [](Bytes& b) { b[4] = 2; }, MemoryFaultKind::unknownVersion, 2, 1},
     {"version 0", [](Bytes& b) { b[4] = 0; }, MemoryFaultKind::unknownVersion, 0, 1},
     {"version 257: the high byte counts", [](Bytes& b) { b[5] = 1; },
@@ -258,10 +262,18 @@ const FaultCase FAULTS[] = {
      MEMORY_BYTES - 1, MEMORY_BYTES},
     {"one byte too many", [](Bytes& b) { b.push_back(0); }, MemoryFaultKind::tooLong,
      MEMORY_BYTES + 1, MEMORY_BYTES},
-    {"a settings mark of 2", [](Bytes& b) { b[10] = 2; Reseal(b); }, MemoryFaultKind::badMark, 2,
-     0},
-    {"a peak mark of 255", [](Bytes& b) { b[107] = 255; Reseal(b); }, MemoryFaultKind::badMark,
-     255, 0},
+    {"a settings mark of 2",
+     [](Bytes& b) {
+         b[10] = 2;
+         Reseal(b);
+     },
+     MemoryFaultKind::badMark, 2, 0},
+    {"a peak mark of 255",
+     [](Bytes& b) {
+         b[107] = 255;
+         Reseal(b);
+     },
+     MemoryFaultKind::badMark, 255, 0},
 };
 
 TEST_F(MemoryRecord, EveryFaultOfTheBytesIsNamed) {
@@ -345,7 +357,7 @@ struct RangeCase {
 // can catch it.
 const RangeCase RANGES[] = {
     {"HourFractionDecimal", 11, 1, 2, MemorySection::settings, 0, false, 0, 1},  // a flag
-    {"HobbsRpm", 12, 4, 0, MemorySection::settings, 0, false, 1000, 99500},  // 0 before "ON"
+    {"HobbsRpm", 12, 4, 0, MemorySection::settings, 0, false, 1000, 99500},      // 0 before "ON"
     {"TakeoffRpm", 17, 4, 99501, MemorySection::settings, 0, false, 1000, 99500},
     {"ScaleRpm", 22, 4, 999, MemorySection::settings, 0, false, 1000, 100000},
     // 1000 once the upper bytes are dropped: all four bytes are read

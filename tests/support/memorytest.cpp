@@ -8,9 +8,10 @@
 namespace {
 
 constexpr std::string_view SETTINGS[] = {
-    "HourFractionDecimal", "HobbsRpm",        "FlightAutoDetect", "TakeoffRpm", "DisplayPercent",
-    "ScaleRpm",            "AlarmRpm",        "AlarmEnabled",     "PulsesPerRev100",
-    "PeriodMode",          "FullScaleRpm",    "Contrast",         "Backlight",
+    "HourFractionDecimal", "HobbsRpm",   "FlightAutoDetect", "TakeoffRpm",
+    "DisplayPercent",      "ScaleRpm",   "AlarmRpm",         "AlarmEnabled",
+    "PulsesPerRev100",     "PeriodMode", "FullScaleRpm",     "Contrast",
+    "Backlight",
 };
 constexpr std::string_view HOBBS[] = {"HobbsSeconds", "HobbsMinutes", "HobbsHours",
                                       "MaintMinutes", "MaintHours",   "HobbsCode"};
