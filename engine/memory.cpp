@@ -327,3 +327,40 @@ uint32_t MemoryChecksum(const uint8_t* bytes, std::size_t length) {
     }
     return ~crc;
 }
+
+MemoryStore::MemoryStore() : image(EmptyMemory()) {}
+
+void MemoryStore::Start(const MemoryImage& read) {
+    image = read;
+    on = true;
+}
+
+void MemoryStore::Clear() {
+    image = EmptyMemory();
+}
+
+MemorySaved MemoryStore::Saved(MemorySection section) {
+    if (!on) return MemorySaved::off;
+    ++saves;
+    MemoryFault why;
+    switch (TakeSection(image, section, why)) {
+    case MemoryChange::unchanged:
+        return MemorySaved::unchanged;
+    case MemoryChange::refused:
+        refusal = why;
+        Refused();
+        return MemorySaved::refused;
+    case MemoryChange::changed:
+        break;
+    }
+    if (!Write(image)) {
+        on = false;
+        return MemorySaved::failed;
+    }
+    ++writes;
+    return MemorySaved::written;
+}
+
+bool MemoryStore::Load(MemorySection section) const {
+    return on && LoadSection(image, section);
+}

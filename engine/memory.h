@@ -88,3 +88,67 @@ MemoryFault DecodeMemory(const uint8_t* bytes, std::size_t length, MemoryImage& 
 
 // CRC-32 (the polynomial of zip and PNG, reflected, 0xEDB88320) of LENGTH bytes.
 uint32_t MemoryChecksum(const uint8_t* bytes, std::size_t length);
+
+// What one store did.
+enum class MemorySaved : uint8_t {
+    off,        // the store is off: nothing was taken
+    unchanged,  // the section already held this: nothing was written
+    written,    // the section changed and the medium wrote the whole record
+    refused,    // a value lies outside its field's range: nothing taken (Refusal() names it)
+    failed,     // the medium could not write: the store is off from now on
+};
+
+// The memory behind the store hooks, whatever keeps it: the engine calls Saved after each store
+// hook and Load where the instrument reads its memory, the same for every front end. A medium (a
+// file, a page's storage, the board's RAM) derives from it, starts it with the record it read, and
+// writes each changed record. After a failed write the store is off for the rest of the run: it
+// never tries again.
+class MemoryStore {
+public:
+    MemoryStore(const MemoryStore&) = delete;
+    MemoryStore& operator=(const MemoryStore&) = delete;
+
+    // After a store hook ran: takes the section from State; only a change is written.
+    MemorySaved Saved(MemorySection section);
+    // Loads a stored section into State (LoadSection); false while the store is off or when the
+    // section was never stored, and State is left as it is then.
+    bool Load(MemorySection section) const;
+
+    bool On() const { return on; }
+    const MemoryImage& Image() const { return image; }
+    // The value of the last store that was refused.
+    const MemoryFault& Refusal() const { return refusal; }
+    // Saved calls while on, and the records written for them.
+    uint32_t Saves() const { return saves; }
+    uint32_t Writes() const { return writes; }
+
+protected:
+    MemoryStore();
+    ~MemoryStore() = default;  // never deleted through the base: no deleting destructor
+
+    // The medium read this record: the store is on from now on.
+    void Start(const MemoryImage& read);
+    // The medium holds nothing any more; the store stays as it was, on or off.
+    void Clear();
+
+private:
+    // Writes the whole sealed record; false when the medium cannot.
+    virtual bool Write(const MemoryImage& record) = 0;
+    // A store was refused (Refusal() says why); the medium may tell its user.
+    virtual void Refused() {}
+
+    MemoryImage image;
+    MemoryFault refusal;
+    bool on = false;
+    uint32_t saves = 0;
+    uint32_t writes = 0;
+};
+
+// The board's memory: the record itself, in RAM for the run. Nothing to write, so nothing fails.
+class RamMemory final : public MemoryStore {
+public:
+    RamMemory() { Start(EmptyMemory()); }
+
+private:
+    bool Write(const MemoryImage&) override { return true; }
+};

@@ -159,8 +159,8 @@ std::string MemoryFile::Message(const std::string& what) const {
 }
 
 std::string MemoryFile::Open() {
-    if (mode != Mode::closed) return {};
-    mode = Mode::off;
+    if (opened) return {};
+    opened = true;
     const std::string lockPath = path + ".lock";
     lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
     if (lockFd < 0)
@@ -183,7 +183,7 @@ std::string MemoryFile::Open() {
             return Message("cannot be read (" + ErrorText(errno) +
                            "); the instrument runs without memory");
         ::unlink((path + ".tmp").c_str());  // a write the last owner did not finish
-        mode = Mode::on;
+        Start(EmptyMemory());
         return {};
     }
     struct stat file {};
@@ -200,9 +200,10 @@ std::string MemoryFile::Open() {
                        "); the instrument runs without memory");
 
     ::unlink((path + ".tmp").c_str());
-    const MemoryFault fault = DecodeMemory(bytes, static_cast<std::size_t>(length), image);
+    MemoryImage read = EmptyMemory();
+    const MemoryFault fault = DecodeMemory(bytes, static_cast<std::size_t>(length), read);
     if (fault.kind != MemoryFaultKind::none) return Damaged(fault, file.st_size);
-    mode = Mode::on;
+    Start(read);
     return {};
 }
 
@@ -213,58 +214,46 @@ std::string MemoryFile::Damaged(const MemoryFault& fault, off_t size) {
     if (fault.kind == MemoryFaultKind::tooLong)
         shown.value = static_cast<uint32_t>(size > UINT32_MAX ? UINT32_MAX : size);
     const std::string what = MemoryFaultText(shown);
-    image = EmptyMemory();
     const std::string kept = KeepAside(path);
     if (kept.empty())
         return Message(what + "; it cannot be kept aside (" + ErrorText(errno) +
                        "), so the instrument runs without memory");
-    mode = Mode::on;
+    Start(EmptyMemory());
     return Message(what + "; kept as " + Escaped(kept) +
                    ", the instrument starts from factory state");
 }
 
-std::string MemoryFile::Saved(MemorySection section) {
-    if (mode != Mode::on) return {};
-    ++saves;
-    MemoryFault refusal;
-    switch (TakeSection(image, section, refusal)) {
-    case MemoryChange::unchanged:
-        return {};
-    case MemoryChange::refused: {
-        // Said once for each section, as a failed write is: the section keeps what it held.
-        const auto bit = static_cast<uint8_t>(1u << static_cast<unsigned>(section));
-        if (refusalsSaid & bit) return {};
-        refusalsSaid |= bit;
-        return Message("not saved: " + MemoryFaultText(refusal));
-    }
-    case MemoryChange::changed:
-        break;
-    }
-    std::string failure;
-    if (Write(failure)) {
-        ++writes;
-        return {};
-    }
-    mode = Mode::off;
-    return Message("cannot be written (" + failure + "); the instrument goes on without memory");
+// Said once for each section: the section keeps what it held, and the store goes on.
+void MemoryFile::Refused() {
+    const auto bit = static_cast<uint8_t>(1u << static_cast<unsigned>(Refusal().section));
+    if (refusalsSaid & bit) return;
+    refusalsSaid |= bit;
+    message = Message("not saved: " + MemoryFaultText(Refusal()));
+}
+
+std::string MemoryFile::TakeMessage() {
+    std::string taken;
+    taken.swap(message);
+    return taken;
 }
 
 // FILE.tmp, flushed, renamed over FILE, and the folder flushed so that the rename itself lasts.
-// On a failure FILE is as it was and FILE.tmp is removed; `failure` says which step failed.
-bool MemoryFile::Write(std::string& failure) {
+// On a failure FILE is as it was and FILE.tmp is removed; the message says which step failed.
+bool MemoryFile::Write(const MemoryImage& record) {
     const std::string tmp = path + ".tmp";
     const auto fail = [&](const std::string& step, int fd) {
         const int error = errno;
         if (fd >= 0) ::close(fd);
         ::unlink(tmp.c_str());
-        failure = step + ": " + ErrorText(error);
+        message = Message("cannot be written (" + step + ": " + ErrorText(error) +
+                          "); the instrument goes on without memory");
         return false;
     };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) return fail("create " + Escaped(tmp), -1);
     std::size_t done = 0;
     while (done < MEMORY_BYTES) {
-        const ssize_t n = calls.write(fd, image.bytes + done, MEMORY_BYTES - done);
+        const ssize_t n = calls.write(fd, record.bytes + done, MEMORY_BYTES - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = ENOSPC;
@@ -285,13 +274,9 @@ bool MemoryFile::Write(std::string& failure) {
     return true;
 }
 
-bool MemoryFile::Load(MemorySection section) const {
-    return mode == Mode::on && LoadSection(image, section);
-}
-
 std::string MemoryFile::Forget() {
     if (lockFd < 0) return Message("is not this instrument's; nothing was removed");
-    image = EmptyMemory();
+    Clear();
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         return Message("cannot be removed (" + ErrorText(errno) + ")");
     return {};

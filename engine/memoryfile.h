@@ -5,7 +5,8 @@
 // releases when the process ends, however it ends. Every write goes to FILE.tmp, is flushed to the
 // disk and renamed over FILE, so a write cut short leaves the last complete memory in place.
 // Whatever goes wrong is said once, in a one-line message "memory FILE: ..." for the caller to
-// show; the store then goes on without memory rather than stopping the instrument.
+// show (Open's result, then TakeMessage after a store that failed or was refused); the store then
+// goes on without memory rather than stopping the instrument.
 #pragma once
 #include <sys/types.h>
 
@@ -23,12 +24,10 @@ struct MemoryFileCalls {
 };
 const MemoryFileCalls& SystemFileCalls();
 
-class MemoryFile {
+class MemoryFile final : public MemoryStore {
 public:
     explicit MemoryFile(std::string path, const MemoryFileCalls& calls = SystemFileCalls());
     ~MemoryFile();  // lets go of the lock
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
 
     // Takes the lock and reads the file: a file not there yet is an empty memory. Returns a
     // message when something is wrong, otherwise an empty text:
@@ -38,44 +37,29 @@ public:
     // - the file cannot be read, or the folder cannot be written: no memory is loaded or saved.
     std::string Open();
 
-    // Whether stores reach the file: after Open succeeded and until a write failed.
-    bool On() const { return mode == Mode::on; }
-
-    // After a store hook ran: takes the section from State and writes the file when the section
-    // changed. Returns the message of a write that failed, once: the store is off from then on
-    // and never tries again. A value outside its field's range is not saved, and said once for
-    // its section; the store stays on. Does nothing while the store is off.
-    std::string Saved(MemorySection section);
-
-    // Loads a stored section into State (LoadSection); false when the memory is off or the
-    // section was never stored, and State is left as it is.
-    bool Load(MemorySection section) const;
+    // The message of the last store that went wrong, once, then an empty text: a write that
+    // failed (the store is off from then on, MemorySaved::failed), or a value outside its
+    // field's range (MemorySaved::refused; said once for each section, and the store goes on).
+    std::string TakeMessage();
 
     // "Forget the memory": removes the file, and the memory holds nothing from now on until the
-    // next store. Returns a message when the file cannot be removed.
+    // next store. Returns a message when the file is not this instrument's or cannot be removed.
     std::string Forget();
-
-    const MemoryImage& Image() const { return image; }
-    // Saved calls since Open, and the files written for them: only a change is written.
-    uint32_t Saves() const { return saves; }
-    uint32_t Writes() const { return writes; }
 
     const std::string& Path() const { return path; }
 
 private:
-    enum class Mode : uint8_t { closed, on, off };
+    bool Write(const MemoryImage& record) override;
+    void Refused() override;
 
     std::string Message(const std::string& what) const;
     std::string Damaged(const MemoryFault& fault, off_t size);
-    bool Write(std::string& failure);
 
     std::string path;
     const MemoryFileCalls& calls;
-    Mode mode = Mode::closed;
+    bool opened = false;
     int lockFd = -1;
-    MemoryImage image = EmptyMemory();
-    uint32_t saves = 0;
-    uint32_t writes = 0;
+    std::string message;       // of the last store that went wrong, until taken
     uint8_t refusalsSaid = 0;  // a bit per section whose values were refused and said so
 };
 

@@ -439,4 +439,109 @@ TEST_F(MemoryRecord, LoadsKeepToEachMembersWidth) {
     EXPECT_EQ(1, State.AlarmActive);
 }
 
+// --- The store behind the hooks, over a medium.
+
+// A medium that writes nothing and can be told to fail, counting what it was asked to do.
+class TestMedium final : public MemoryStore {
+public:
+    void Begin(const MemoryImage& read) { Start(read); }
+    bool fails = false;
+    int attempts = 0;
+    int refusals = 0;
+    Bytes written;
+
+private:
+    bool Write(const MemoryImage& record) override {
+        ++attempts;
+        if (!fails) written = BytesOf(record);
+        return !fails;
+    }
+    void Refused() override { ++refusals; }
+};
+
+using MemoryStoreTest = MemoryTest;
+
+TEST_F(MemoryStoreTest, AMediumNotStartedIsOff) {
+    TestMedium memory;
+    EXPECT_FALSE(memory.On());
+    EXPECT_EQ(MemorySaved::off, memory.Saved(MemorySection::settings));
+    EXPECT_FALSE(memory.Load(MemorySection::settings));
+    EXPECT_EQ(0, memory.attempts);
+    EXPECT_EQ(0u, memory.Saves());
+}
+
+TEST_F(MemoryStoreTest, OnlyAChangeReachesTheMediumAndItGetsTheWholeRecord) {
+    TestMedium memory;
+    memory.Begin(EmptyMemory());
+    EXPECT_EQ(MemorySaved::written, memory.Saved(MemorySection::settings));
+    EXPECT_EQ(MemorySaved::unchanged, memory.Saved(MemorySection::settings));
+    EXPECT_EQ(BytesOf(memory.Image()), memory.written);
+    State.Contrast = 12;
+    EXPECT_EQ(MemorySaved::written, memory.Saved(MemorySection::settings));
+    EXPECT_EQ(2, memory.attempts);
+    EXPECT_EQ(2u, memory.Writes());
+    EXPECT_EQ(3u, memory.Saves());
+
+    MemoryImage read = EmptyMemory();
+    ASSERT_EQ(MemoryFaultKind::none,
+              DecodeMemory(memory.written.data(), memory.written.size(), read).kind);
+    State.Contrast = 0;
+    EXPECT_TRUE(LoadSection(read, MemorySection::settings));
+    EXPECT_EQ(12, State.Contrast);
+}
+
+TEST_F(MemoryStoreTest, AStartedStoreLoadsWhatTheMediumRead) {
+    State.HobbsHours = 321;
+    const MemoryImage read = Taken({MemorySection::hobbs});
+    State.HobbsHours = 0;
+    TestMedium memory;
+    memory.Begin(read);
+    EXPECT_TRUE(memory.Load(MemorySection::hobbs));
+    EXPECT_EQ(321u, State.HobbsHours);
+    EXPECT_FALSE(memory.Load(MemorySection::flightLog));
+    EXPECT_EQ(MemorySaved::unchanged, memory.Saved(MemorySection::hobbs));
+}
+
+TEST_F(MemoryStoreTest, AFailedWriteSwitchesTheStoreOffForGood) {
+    TestMedium memory;
+    memory.Begin(EmptyMemory());
+    memory.fails = true;
+    EXPECT_EQ(MemorySaved::failed, memory.Saved(MemorySection::peak));
+    EXPECT_FALSE(memory.On());
+    memory.fails = false;
+    State.MaxRpm = 5;
+    EXPECT_EQ(MemorySaved::off, memory.Saved(MemorySection::peak));
+    EXPECT_EQ(MemorySaved::off, memory.Saved(MemorySection::hobbs));
+    EXPECT_EQ(1, memory.attempts);
+    EXPECT_EQ(0u, memory.Writes());
+    EXPECT_FALSE(memory.Load(MemorySection::peak));
+}
+
+TEST_F(MemoryStoreTest, ARefusedStoreIsNamedAndTheStoreGoesOn) {
+    TestMedium memory;
+    memory.Begin(EmptyMemory());
+    State.MaintHours = 1000;
+    EXPECT_EQ(MemorySaved::refused, memory.Saved(MemorySection::hobbs));
+    EXPECT_EQ(1, memory.refusals);
+    EXPECT_EQ("MaintHours", memory.Refusal().field);
+    EXPECT_EQ(MemorySaved::written, memory.Saved(MemorySection::peak));
+    EXPECT_EQ("MaintHours", memory.Refusal().field) << "a later store keeps the refusal";
+    EXPECT_TRUE(memory.On());
+    EXPECT_FALSE(memory.Load(MemorySection::hobbs));
+}
+
+// The board's memory: on from the start, every store kept in RAM for the run.
+TEST_F(MemoryStoreTest, TheBoardsMemoryKeepsEveryStoreInRam) {
+    RamMemory memory;
+    EXPECT_TRUE(memory.On());
+    for (MemorySection section : ALL_MEMORY_SECTIONS) {
+        EXPECT_FALSE(memory.Load(section));
+        SetSectionTo(section, RangeEnd::high);
+        EXPECT_EQ(MemorySaved::written, memory.Saved(section));
+    }
+    const MemoryImage image = TakenAll();
+    EXPECT_EQ(BytesOf(image), BytesOf(memory.Image()));
+    EXPECT_EQ(MEMORY_BYTES, sizeof(MemoryImage));
+}
+
 }  // namespace

@@ -118,6 +118,16 @@ bool MountSmallDisk(const std::string& folder) {
     return ::mount("tq5test", folder.c_str(), "tmpfs", 0, "size=16k,mode=0755") == 0;
 }
 
+// What a store did, with the message it left, as a test reads it: "written", "off",
+// "failed: memory FILE: cannot be written (...)".
+std::string Stored(MemoryFile& memory, MemorySection section) {
+    constexpr const char* RESULTS[] = {"off", "unchanged", "written", "refused", "failed"};
+    std::string text = RESULTS[static_cast<std::size_t>(memory.Saved(section))];
+    const std::string message = memory.TakeMessage();
+    if (!message.empty()) text += ": " + message;
+    return text;
+}
+
 class MemoryFileTest : public MemoryTest {
 protected:
     ScriptDir dir;
@@ -140,18 +150,18 @@ TEST_F(MemoryFileTest, ANewMemoryIsWrittenAtItsFirstChangeAndOnlyOnChanges) {
     EXPECT_TRUE(memory.On());
     EXPECT_EQ(std::vector<std::string>{"memory.lock"}, Names(dir.path));
 
-    EXPECT_EQ("", memory.Saved(MemorySection::peak));
+    EXPECT_EQ("written", Stored(memory, MemorySection::peak));
     EXPECT_EQ((std::vector<std::string>{"memory", "memory.lock"}), Names(dir.path));
     EXPECT_EQ(BytesOf(memory.Image()), ReadBytes(file));
     EXPECT_EQ(1u, memory.Writes());
 
-    EXPECT_EQ("", memory.Saved(MemorySection::peak));
-    EXPECT_EQ("", memory.Saved(MemorySection::peak));
+    EXPECT_EQ("unchanged", Stored(memory, MemorySection::peak));
+    EXPECT_EQ("unchanged", Stored(memory, MemorySection::peak));
     EXPECT_EQ(1u, memory.Writes());
     EXPECT_EQ(3u, memory.Saves());
 
     State.MaxRpm = 4321;
-    EXPECT_EQ("", memory.Saved(MemorySection::peak));
+    EXPECT_EQ("written", Stored(memory, MemorySection::peak));
     EXPECT_EQ(2u, memory.Writes());
     EXPECT_EQ(BytesOf(memory.Image()), ReadBytes(file));
 }
@@ -160,7 +170,7 @@ TEST_F(MemoryFileTest, ANewMemoryIsWrittenAtItsFirstChangeAndOnlyOnChanges) {
 TEST_F(MemoryFileTest, OnlyTheOwnerMayReadTheFile) {
     MemoryFile memory(path);
     ASSERT_EQ("", memory.Open());
-    ASSERT_EQ("", memory.Saved(MemorySection::hobbs));
+    ASSERT_EQ("written", Stored(memory, MemorySection::hobbs));
     struct stat written {};
     ASSERT_EQ(0, ::stat(path.c_str(), &written));
     EXPECT_EQ(0600u, written.st_mode & 0777u);
@@ -174,8 +184,8 @@ TEST_F(MemoryFileTest, WhatWasSavedLoadsAtTheNextStart) {
     {
         MemoryFile memory(path);
         ASSERT_EQ("", memory.Open());
-        ASSERT_EQ("", memory.Saved(MemorySection::hobbs));
-        ASSERT_EQ("", memory.Saved(MemorySection::flightLog));
+        ASSERT_EQ("written", Stored(memory, MemorySection::hobbs));
+        ASSERT_EQ("written", Stored(memory, MemorySection::flightLog));
     }
     SetUp();
     Scramble(MemorySection::hobbs);
@@ -204,14 +214,14 @@ TEST_F(MemoryFileTest, AnUnfinishedWriteIsClearedAwayAtOpen) {
 TEST_F(MemoryFileTest, ForgettingRemovesTheFileAndEmptiesTheMemory) {
     MemoryFile memory(path);
     ASSERT_EQ("", memory.Open());
-    ASSERT_EQ("", memory.Saved(MemorySection::hobbs));
+    ASSERT_EQ("written", Stored(memory, MemorySection::hobbs));
     EXPECT_EQ("", memory.Forget());
     EXPECT_EQ(std::vector<std::string>{"memory.lock"}, Names(dir.path));
     EXPECT_FALSE(memory.Load(MemorySection::hobbs));
     EXPECT_EQ(BytesOf(EmptyMemory()), BytesOf(memory.Image()));
     EXPECT_EQ("", memory.Forget());  // nothing there: nothing to say
 
-    EXPECT_EQ("", memory.Saved(MemorySection::hobbs));  // the next store writes again
+    EXPECT_EQ("written", Stored(memory, MemorySection::hobbs));  // the next store writes again
     EXPECT_TRUE(fs::exists(file));
 }
 
@@ -288,7 +298,7 @@ TEST_F(MemoryFileTest, ADamagedFileIsKeptAsideAndTheMemoryStartsEmpty) {
         for (MemorySection section : ALL_MEMORY_SECTIONS)
             EXPECT_FALSE(memory.Load(section)) << MemorySectionName(section);
 
-        EXPECT_EQ("", memory.Saved(MemorySection::hobbs));  // a new memory beside the old
+        EXPECT_EQ("written", Stored(memory, MemorySection::hobbs));  // a new memory beside the old
         MemoryImage read = EmptyMemory();
         const Bytes written = ReadBytes(name);
         EXPECT_EQ(MemoryFaultKind::none, DecodeMemory(written.data(), written.size(), read).kind);
@@ -333,7 +343,7 @@ TEST_F(MemoryFileTest, SomethingElseInTheFilesPlaceIsLeftAlone) {
     EXPECT_EQ("memory " + path + ": is not a file; the instrument runs without memory",
               folder.Open());
     EXPECT_FALSE(folder.On());
-    EXPECT_EQ("", folder.Saved(MemorySection::hobbs));
+    EXPECT_EQ("off", Stored(folder, MemorySection::hobbs));
     EXPECT_TRUE(fs::is_directory(file));
 
     // A named pipe would block a plain open until someone writes to it.
@@ -350,7 +360,7 @@ TEST_F(MemoryFileTest, AMemoryInUseByAnotherProcessIsLeftToIt) {
     {
         MemoryFile first(path);
         ASSERT_EQ("", first.Open());
-        ASSERT_EQ("", first.Saved(MemorySection::hobbs));
+        ASSERT_EQ("written", Stored(first, MemorySection::hobbs));
     }
     const Bytes before = ReadBytes(file);
     int held[2];
@@ -380,7 +390,7 @@ TEST_F(MemoryFileTest, AMemoryInUseByAnotherProcessIsLeftToIt) {
                   second.Open());
         EXPECT_FALSE(second.On());
         State.HobbsHours = 77;
-        EXPECT_EQ("", second.Saved(MemorySection::hobbs));
+        EXPECT_EQ("off", Stored(second, MemorySection::hobbs));
         EXPECT_FALSE(second.Load(MemorySection::hobbs));
         EXPECT_EQ("memory " + path + ": is not this instrument's; nothing was removed",
                   second.Forget());
@@ -408,14 +418,14 @@ TEST_F(MemoryFileTest, AFolderThatCannotBeWrittenFromTheStartMeansNoMemory) {
         MemoryFile memory(path);
         std::string text = memory.Open() + "\n";
         text += memory.On() ? "on\n" : "off\n";
-        text += memory.Saved(MemorySection::hobbs) + "\n";
+        text += Stored(memory, MemorySection::hobbs) + "\n";
         text += fs::exists(file) ? "a file\n" : "no file\n";
         ::chmod(folder.c_str(), 0755);
         return text;
     });
     EXPECT_EQ("memory " + path + ": cannot be written (" + path +
                   ".lock: Permission denied); the instrument runs without memory\n"
-                  "off\n\nno file\n",
+                  "off\noff\nno file\n",
               found);
 }
 
@@ -427,7 +437,7 @@ TEST_F(MemoryFileTest, AFileThatCannotBeReadIsLeftAlone) {
         ::chmod(path.c_str(), 0);
         MemoryFile memory(path);
         std::string text = memory.Open() + "\n";
-        text += memory.Saved(MemorySection::hobbs) + "\n";
+        text += Stored(memory, MemorySection::hobbs) + "\n";
         text += memory.On() ? "on\n" : "off\n";
         ::chmod(path.c_str(), 0600);
         text += ReadBytes(file) == FactoryMemory() ? "kept\n" : "changed\n";
@@ -435,7 +445,7 @@ TEST_F(MemoryFileTest, AFileThatCannotBeReadIsLeftAlone) {
     });
     EXPECT_EQ("memory " + path +
                   ": cannot be read (Permission denied); the instrument runs without memory\n"
-                  "\noff\nkept\n",
+                  "off\noff\nkept\n",
               found);
 }
 
@@ -448,22 +458,22 @@ TEST_F(MemoryFileTest, AFolderThatCannotBeWrittenLaterIsSaidOnceAndTheOldFileSta
         if (!DropRoot()) return std::string("cannot drop root");
         MemoryFile memory(path);
         std::string text = memory.Open() + "\n";
-        text += memory.Saved(MemorySection::peak) + "\n";
+        text += Stored(memory, MemorySection::peak) + "\n";
         const Bytes first = ReadBytes(file);
         ::chmod(folder.c_str(), 0555);
         State.MaxRpm = 4242;
-        text += memory.Saved(MemorySection::peak) + "\n";
+        text += Stored(memory, MemorySection::peak) + "\n";
         State.MaxRpm = 4343;
-        text += memory.Saved(MemorySection::peak) + "\n";
+        text += Stored(memory, MemorySection::peak) + "\n";
         text += memory.On() ? "on\n" : "off\n";
         text += ReadBytes(file) == first ? "old file\n" : "changed\n";
         text += std::to_string(memory.Writes()) + " write\n";
         ::chmod(folder.c_str(), 0755);
         return text;
     });
-    EXPECT_EQ("\n\nmemory " + path + ": cannot be written (create " + path +
+    EXPECT_EQ("\nwritten\nfailed: memory " + path + ": cannot be written (create " + path +
                   ".tmp: Permission denied); the instrument goes on without memory\n"
-                  "\noff\nold file\n1 write\n",
+                  "off\noff\nold file\n1 write\n",
               found);
 }
 
@@ -476,7 +486,7 @@ TEST_F(MemoryFileTest, AFullDiskIsSaidOnceAndTheOldFileStays) {
         if (!MountSmallDisk(disk.string())) return std::string("skip");
         MemoryFile memory(name);
         std::string text = memory.Open() + "\n";
-        text += memory.Saved(MemorySection::flightLog) + "\n";
+        text += Stored(memory, MemorySection::flightLog) + "\n";
         const Bytes first = ReadBytes(name);
         const int filler = ::open((disk / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
         const std::vector<char> block(4096, 'x');
@@ -484,16 +494,16 @@ TEST_F(MemoryFileTest, AFullDiskIsSaidOnceAndTheOldFileStays) {
         }
         ::close(filler);
         State.FlightLogMinutes[5] = 30;
-        text += memory.Saved(MemorySection::flightLog) + "\n";
-        text += memory.Saved(MemorySection::flightLog) + "\n";
+        text += Stored(memory, MemorySection::flightLog) + "\n";
+        text += Stored(memory, MemorySection::flightLog) + "\n";
         text += ReadBytes(name) == first ? "old file\n" : "changed\n";
         text += fs::exists(name + ".tmp") ? "tmp left\n" : "no tmp\n";
         return text;
     });
     if (found == "skip") GTEST_SKIP() << "no private tmpfs can be mounted here";
-    EXPECT_EQ("\n\nmemory " + name + ": cannot be written (write " + name +
+    EXPECT_EQ("\nwritten\nfailed: memory " + name + ": cannot be written (write " + name +
                   ".tmp: No space left on device); the instrument goes on without memory\n"
-                  "\nold file\nno tmp\n",
+                  "off\nold file\nno tmp\n",
               found);
 }
 
@@ -573,7 +583,7 @@ TEST_F(MemoryFileTest, AWriteThatFailsAtAnyStepIsSaidOnceAndNeverTriedAgain) {
         {
             MemoryFile first(path);
             ASSERT_EQ("", first.Open());
-            ASSERT_EQ("", first.Saved(MemorySection::hobbs));
+            ASSERT_EQ("written", Stored(first, MemorySection::hobbs));
         }
         const Bytes before = ReadBytes(file);
 
@@ -583,10 +593,10 @@ TEST_F(MemoryFileTest, AWriteThatFailsAtAnyStepIsSaidOnceAndNeverTriedAgain) {
         ASSERT_EQ("", memory.Open());
         State.HobbsHours = 1234;
         const bool fails = !c.step.empty();
-        const std::string expected = fails ? "memory " + path + ": cannot be written (" + c.step +
-                                                 "); the instrument goes on without memory"
-                                           : "";
-        EXPECT_EQ(expected, memory.Saved(MemorySection::hobbs));
+        const std::string expected = fails ? "failed: memory " + path + ": cannot be written (" +
+                                                 c.step + "); the instrument goes on without memory"
+                                           : "written";
+        EXPECT_EQ(expected, Stored(memory, MemorySection::hobbs));
         EXPECT_EQ(c.fileChanged, ReadBytes(file) != before);
         EXPECT_FALSE(fs::exists(tmp));
         EXPECT_EQ(!fails, memory.On());
@@ -594,8 +604,8 @@ TEST_F(MemoryFileTest, AWriteThatFailsAtAnyStepIsSaidOnceAndNeverTriedAgain) {
 
         const int calls = writeCalls + fsyncCalls + renameCalls;
         State.HobbsHours = 2345;
-        EXPECT_EQ("", memory.Saved(MemorySection::hobbs));
-        EXPECT_EQ("", memory.Saved(MemorySection::settings));
+        EXPECT_EQ("off", Stored(memory, MemorySection::hobbs));
+        EXPECT_EQ("off", Stored(memory, MemorySection::settings));
         EXPECT_EQ(calls, writeCalls + fsyncCalls + renameCalls) << "it tried again";
         EXPECT_EQ(0u, memory.Writes());
     }
@@ -607,12 +617,13 @@ TEST_F(MemoryFileTest, AValueOutsideItsRangeIsNotSavedAndSaidOncePerSection) {
     MemoryFile memory(path);
     ASSERT_EQ("", memory.Open());
     State.HobbsMinutes = 60;
-    EXPECT_EQ("memory " + path +
+    EXPECT_EQ("refused: memory " + path +
                   ": not saved: in the Hobbs section, HobbsMinutes is 60, outside 0 to 59",
-              memory.Saved(MemorySection::hobbs));
-    EXPECT_EQ("", memory.Saved(MemorySection::hobbs));
+              Stored(memory, MemorySection::hobbs));
+    EXPECT_EQ("HobbsMinutes", memory.Refusal().field);
+    EXPECT_EQ("refused", Stored(memory, MemorySection::hobbs));
     EXPECT_TRUE(memory.On());
-    EXPECT_EQ("", memory.Saved(MemorySection::peak));
+    EXPECT_EQ("written", Stored(memory, MemorySection::peak));
     EXPECT_EQ(1u, memory.Writes());
     EXPECT_FALSE(memory.Load(MemorySection::hobbs));
 }

@@ -27,6 +27,15 @@ bool Said(const std::string& message) {
     return true;
 }
 
+// A store that went wrong ends the writer with its message: the test then finds it did not die
+// of the kill.
+bool Failed(MemoryFile& memory, MemorySection section) {
+    const MemorySaved saved = memory.Saved(section);
+    if (saved != MemorySaved::refused && saved != MemorySaved::failed) return false;
+    Said(memory.TakeMessage());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,10 +51,10 @@ int main(int argc, char** argv) {
     uint32_t stores = 0;
     for (uint32_t round = 1; round <= ROUNDS; ++round) {
         State.AlarmRpm = 1000 + round;
-        if (Said(memory.Saved(MemorySection::settings))) return 1;
+        if (Failed(memory, MemorySection::settings)) return 1;
         Say(std::to_string(++stores));
         State.HobbsHours = round;
-        if (Said(memory.Saved(MemorySection::hobbs))) return 1;
+        if (Failed(memory, MemorySection::hobbs)) return 1;
         Say(std::to_string(++stores));
     }
     for (;;) ::pause();
