@@ -19,6 +19,9 @@ namespace {
 // The most "NAME.damaged.N" names tried before giving up on keeping a damaged file.
 constexpr int DAMAGED_NAMES = 1000;
 
+int SystemFlock(int fd, int operation) {
+    return ::flock(fd, operation);
+}
 ssize_t SystemWrite(int fd, const void* bytes, std::size_t count) {
     return ::write(fd, bytes, count);
 }
@@ -112,7 +115,7 @@ std::string KeepAside(const std::string& path) {
 }  // namespace
 
 const MemoryFileCalls& SystemFileCalls() {
-    static constexpr MemoryFileCalls calls{SystemWrite, SystemFsync, SystemRename};
+    static constexpr MemoryFileCalls calls{SystemFlock, SystemWrite, SystemFsync, SystemRename};
     return calls;
 }
 
@@ -163,10 +166,12 @@ std::string MemoryFile::Open() {
     opened = true;
     const std::string lockPath = path + ".lock";
     lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
-    if (lockFd < 0)
-        return Message("cannot be written (" + Escaped(lockPath) + ": " + ErrorText(errno) +
+    if (lockFd < 0) {
+        const int error = errno;
+        return Message("cannot be written (" + Escaped(lockPath) + ": " + ErrorText(error) +
                        "); the instrument runs without memory");
-    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+    }
+    if (calls.flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(lockFd);
         lockFd = -1;
@@ -179,8 +184,9 @@ std::string MemoryFile::Open() {
     // A FIFO or a device in the file's place must not block the start: it is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT)
-            return Message("cannot be read (" + ErrorText(errno) +
+        const int error = errno;
+        if (error != ENOENT)
+            return Message("cannot be read (" + ErrorText(error) +
                            "); the instrument runs without memory");
         ::unlink((path + ".tmp").c_str());  // a write the last owner did not finish
         Start(EmptyMemory());
@@ -215,8 +221,9 @@ std::string MemoryFile::Damaged(const MemoryFault& fault, off_t size) {
         shown.value = static_cast<uint32_t>(size > UINT32_MAX ? UINT32_MAX : size);
     const std::string what = MemoryFaultText(shown);
     const std::string kept = KeepAside(path);
+    const int error = errno;
     if (kept.empty())
-        return Message(what + "; it cannot be kept aside (" + ErrorText(errno) +
+        return Message(what + "; it cannot be kept aside (" + ErrorText(error) +
                        "), so the instrument runs without memory");
     Start(EmptyMemory());
     return Message(what + "; kept as " + Escaped(kept) +
@@ -238,7 +245,8 @@ std::string MemoryFile::TakeMessage() {
 }
 
 // FILE.tmp, flushed, renamed over FILE, and the folder flushed so that the rename itself lasts.
-// On a failure FILE is as it was and FILE.tmp is removed; the message says which step failed.
+// A failure up to the rename leaves FILE as it was; FILE.tmp is removed, and the message says
+// which step failed.
 bool MemoryFile::Write(const MemoryImage& record) {
     const std::string tmp = path + ".tmp";
     const auto fail = [&](const std::string& step, int fd) {
@@ -277,7 +285,9 @@ bool MemoryFile::Write(const MemoryImage& record) {
 std::string MemoryFile::Forget() {
     if (lockFd < 0) return Message("is not this instrument's; nothing was removed");
     Clear();
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return Message("cannot be removed (" + ErrorText(errno) + ")");
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        return Message("cannot be removed (" + ErrorText(error) + ")");
+    }
     return {};
 }

@@ -15,9 +15,10 @@
 
 #include "engine/memory.h"
 
-// The calls a write makes that a full disk or a failing device can refuse: the system's own, or a
-// test's that fail on purpose.
+// The calls that a full disk, a failing device or a file system without locks can refuse: the
+// system's own, or a test's that fail on purpose.
 struct MemoryFileCalls {
+    int (*flock)(int fd, int operation);
     ssize_t (*write)(int fd, const void* bytes, std::size_t count);
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to);

@@ -477,6 +477,65 @@ TEST_F(MemoryFileTest, AFolderThatCannotBeWrittenLaterIsSaidOnceAndTheOldFileSta
               found);
 }
 
+// A damaged file in a folder that cannot be written: it cannot go aside, so nothing is written
+// over it; and a memory there cannot be forgotten.
+TEST_F(MemoryFileTest, InAFolderThatCannotBeWrittenNothingIsMovedOrRemoved) {
+    GiveFolderToChild();
+    const std::string folder = dir.path.string();
+    const std::string found = InChild([&] {
+        if (!DropRoot()) return std::string("cannot drop root");
+        std::string text;
+        {
+            MemoryFile memory(path);  // leaves the lock file and a memory behind
+            text += memory.Open() + "\n";
+            text += Stored(memory, MemorySection::peak) + "\n";
+        }
+        ::chmod(folder.c_str(), 0555);
+        {
+            MemoryFile memory(path);
+            text += memory.Open() + "\n";
+            text += memory.Forget() + "\n";
+            text += fs::exists(file) ? "kept\n" : "removed\n";
+        }
+        ::chmod(folder.c_str(), 0755);
+        WriteBytes(file, {'T', 'Q', '5'});
+        ::chmod(folder.c_str(), 0555);
+        {
+            MemoryFile memory(path);
+            text += memory.Open() + "\n";
+            text += memory.On() ? "on\n" : "off\n";
+            text += ReadBytes(file) == Bytes{'T', 'Q', '5'} ? "left alone\n" : "changed\n";
+        }
+        ::chmod(folder.c_str(), 0755);
+        return text;
+    });
+    EXPECT_EQ("\nwritten\n\nmemory " + path +
+                  ": cannot be removed (Permission denied)\nkept\nmemory " + path +
+                  ": truncated (3 of 112 bytes); it cannot be kept aside (Permission denied), so "
+                  "the instrument runs without memory\noff\nleft alone\n",
+              found);
+}
+
+// A folder that may be written but not read: the file is renamed into place, but the rename
+// cannot be flushed.
+TEST_F(MemoryFileTest, AFolderThatCannotBeOpenedIsSaidOnce) {
+    GiveFolderToChild();
+    const std::string folder = dir.path.string();
+    const std::string found = InChild([&] {
+        if (!DropRoot()) return std::string("cannot drop root");
+        MemoryFile memory(path);
+        std::string text = memory.Open() + "\n";
+        ::chmod(folder.c_str(), 0333);
+        text += Stored(memory, MemorySection::peak) + "\n";
+        text += Stored(memory, MemorySection::hobbs) + "\n";
+        ::chmod(folder.c_str(), 0755);
+        return text;
+    });
+    EXPECT_EQ("\nfailed: memory " + path + ": cannot be written (open the folder " + folder +
+                  ": Permission denied); the instrument goes on without memory\noff\n",
+              found);
+}
+
 // A real full disk: a small tmpfs seen only by the child, filled to the last block.
 TEST_F(MemoryFileTest, AFullDiskIsSaidOnceAndTheOldFileStays) {
     const fs::path disk = dir.path / "disk";
@@ -557,7 +616,13 @@ int SeamRename(const char* from, const char* to) {
     return ::rename(from, to);
 }
 
-constexpr MemoryFileCalls SEAM{SeamWrite, SeamFsync, SeamRename};
+const MemoryFileCalls SEAM{SystemFileCalls().flock, SeamWrite, SeamFsync, SeamRename};
+
+// A file system without locks (some network shares).
+int NoLocks(int /*fd*/, int /*operation*/) {
+    errno = ENOLCK;
+    return -1;
+}
 
 struct FailureCase {
     FailAt at;
@@ -757,5 +822,17 @@ TEST_F(MemoryFileTest, AKillAtAnyMomentLosesAtMostTheStoreBeingWritten) {
     EXPECT_GT(storesSeen, 0);
 }
 #endif
+
+TEST_F(MemoryFileTest, AFileSystemWithoutLocksMeansNoMemory) {
+    WriteBytes(file, FactoryMemory());
+    const MemoryFileCalls& system = SystemFileCalls();
+    const MemoryFileCalls calls{NoLocks, system.write, system.fsync, system.rename};
+    MemoryFile memory(path, calls);
+    EXPECT_EQ("memory " + path +
+                  ": cannot be locked (No locks available); the instrument runs without memory",
+              memory.Open());
+    EXPECT_FALSE(memory.Load(MemorySection::settings));
+    EXPECT_EQ("off", Stored(memory, MemorySection::settings));
+}
 
 }  // namespace
