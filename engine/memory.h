@@ -1,5 +1,6 @@
-// The instrument's non-volatile memory as one small byte image, the same on every platform: the
-// record a file holds on the desktop and a RAM region holds on the board. Heap-free.
+// The instrument's non-volatile memory, the same on every platform: one small byte image (the
+// record a file holds on the desktop and a RAM region holds on the board), and the store behind
+// the store hooks that keeps it. Heap-free.
 //
 // The image is always kept in its written form: a header (magic, format version, checksum) and
 // four sections, one per kind of store, each marked whether it holds anything yet. Every function
