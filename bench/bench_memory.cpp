@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "engine/memory.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "core/fields.h"
 #include "core/state.h"
-#include "shell/engine/instrument.h"
+#include "engine/instrument.h"
 
 namespace {
 
