@@ -81,6 +81,16 @@ public:
         return run;
     }
 
+    // The emulator a cross-built program runs under, as words; none in a native build.
+    static std::vector<std::string> EmulatorWords() {
+        std::vector<std::string> words;
+#ifdef TQ5_TEST_EMULATOR
+        std::istringstream line(TQ5_TEST_EMULATOR);
+        for (std::string word; line >> word;) words.push_back(word);
+#endif
+        return words;
+    }
+
     std::string Read(const std::string& name) const {
         std::ifstream in(path / name, std::ios::binary);
         std::stringstream text;
@@ -130,16 +140,6 @@ private:
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
-    }
-
-    // The emulator a cross-built program runs under, as words; none in a native build.
-    static std::vector<std::string> EmulatorWords() {
-        std::vector<std::string> words;
-#ifdef TQ5_TEST_EMULATOR
-        std::istringstream line(TQ5_TEST_EMULATOR);
-        for (std::string word; line >> word;) words.push_back(word);
-#endif
-        return words;
     }
 
     static void Redirect(const char* name, int flags, int target) {
