@@ -28,7 +28,8 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-// The LCD picture is sized by the page itself, to whole device pixels; the panel's border places it.
+// The LCD picture is sized by the page itself, to whole device pixels; the panel's border places
+// it.
 std::string Css() {
     std::ostringstream css;
     css << "/* Made from the controls' table (engine/controls.h) by the page's build. */\n"
@@ -58,7 +59,9 @@ bool Value(std::string_view name, std::string& value) {
     }
     for (const ControlPlace& place : CONTROLS) {
         if (role != place.id) continue;
-        const char* text = what == "caption" ? place.caption : what == "hint" ? place.hint : nullptr;
+        const char* text = what == "caption" ? place.caption
+                           : what == "hint"  ? place.hint
+                                             : nullptr;
         if (text) {
             value = Escaped(text);
             return true;

@@ -202,7 +202,8 @@ var tq5Page = (function () {
     const step = m._PageWheelStep();
     let delta = event.wheelDeltaY;
     if (typeof delta !== 'number' || delta === 0)
-      delta = -event.deltaY * (event.deltaMode === 1 ? step / 3 : event.deltaMode === 2 ? step : 1.2);
+      delta = -event.deltaY * (event.deltaMode === 1 ? step / 3
+                               : event.deltaMode === 2 ? step : 1.2);
     control(() => m._PageWheel(Math.round(delta)));
   }
 
@@ -214,12 +215,15 @@ var tq5Page = (function () {
       element.addEventListener('click', () => press(Number(element.dataset.key)));
     const knob = $('knob');
     knob.addEventListener('wheel', knobWheel, { passive: false });
-    knob.addEventListener('mouseleave', () => { const m = instrument(); if (m) m._PageWheelLeave(); });
+    knob.addEventListener('mouseleave', () => {
+      const m = instrument();
+      if (m) m._PageWheelLeave();
+    });
     // The slider's tooltip is written as it is about to show, from the PUL/REV set now.
     for (const id of ['slider', 'pulses', 'caption'])
       for (const event of ['mouseenter', 'focus']) $(id).addEventListener(event, sliderHint);
     $('slider').addEventListener('input',
-                                 () => control((m) => m._PageMoveSlider(Number($('slider').value))));
+      () => control((m) => m._PageMoveSlider(Number($('slider').value))));
     $('keyfast').addEventListener('change',
                                   () => control((m) => m._PageSetKeyFast($('keyfast').checked)));
     window.addEventListener('resize', fit);
