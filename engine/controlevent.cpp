@@ -28,6 +28,15 @@ Applied Apply(Runner& runner, const ControlEvent& event) {
     case Kind::wait:
         ran = runner.AdvanceTo(runner.Now() + Runner::STEP * static_cast<int64_t>(event.value));
         break;
+    case Kind::play:
+        runner.Play(event.run);
+        break;
+    case Kind::stopRun:
+        runner.StopRun();
+        break;
+    case Kind::waitRun:
+        ran = runner.FinishRun();
+        break;
     }
     return ran ? Applied::done : Applied::stopped;
 }

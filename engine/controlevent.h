@@ -14,9 +14,13 @@ struct ControlEvent {
         keyFast,  // value: 1 checked, 0 not
         cycle,    // value: main-loop cycles with no time passing; only while on
         wait,     // value: 100 ms steps, each followed by a cycle while on
+        play,     // run: a recorded run starts on the slider
+        stopRun,  // the run stops where it is
+        waitRun,  // time passes, step by step, until the run has ended
     };
     Kind kind;
     uint64_t value = 0;
+    RunSampleSource run{};  // for play; read as the run goes
 };
 
 enum class Applied : uint8_t {

@@ -24,8 +24,44 @@ void Runner::Key(uint8_t key) {
 }
 
 void Runner::Slider(uint32_t position) {
+    StopRun();
     MoveSlider(position);
     unsettled = true;
+}
+
+void Runner::Play(RunSampleSource source, Millis from) {
+    RunCursorStart(cursor, source);
+    runSteps = static_cast<uint64_t>(std::max(from, Millis(0)) / STEP);
+    runState = RunState::playing;
+    const auto at = static_cast<uint64_t>(RunTime().count());
+    MoveSlider(RunCursorSlider(cursor, at));
+    if (RunCursorEndedAt(cursor, at)) runState = RunState::ended;
+    unsettled = true;
+}
+
+void Runner::PauseRun(bool paused) {
+    if (runState == RunState::playing && paused) runState = RunState::paused;
+    if (runState == RunState::paused && !paused) runState = RunState::playing;
+}
+
+void Runner::StopRun() {
+    runState = RunState::none;
+}
+
+void Runner::RunStep() {
+    if (runState != RunState::playing) return;
+    ++runSteps;
+    const auto at = static_cast<uint64_t>(RunTime().count());
+    MoveSlider(RunCursorSlider(cursor, at));
+    if (RunCursorEndedAt(cursor, at)) runState = RunState::ended;
+}
+
+bool Runner::FinishRun() {
+    if (unsettled && pace == Pace::settled && !Settle()) return false;
+    while (runState == RunState::playing) {
+        if (!AdvanceTo(STEP * static_cast<int64_t>(steps + 1))) return false;
+    }
+    return true;
 }
 
 void Runner::KeyFast(bool checked) {
@@ -36,6 +72,7 @@ void Runner::KeyFast(bool checked) {
 bool Runner::Step() {
     ++steps;
     now = STEP * static_cast<int64_t>(steps);
+    RunStep();  // the run moves the slider before the step's ticks
     TimebaseTick();
     if (steps % STEPS_PER_PULSE_WINDOW == 0) ClosePulseWindow();
     return Watched(RunWatch::Moment::step);

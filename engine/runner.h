@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/instrument.h"
+#include "engine/runplay.h"
 
 // A look after every step, splash frame and cycle: how the random-use check and a progress line
 // see each event.
@@ -50,8 +51,26 @@ public:
     void On();
     void Off();
     void Key(uint8_t key);
+    // The slider moved by hand: a run that plays stops.
     void Slider(uint32_t position);
     void KeyFast(bool checked);
+
+    // A recorded run on the slider (engine/runplay.h): it starts at the step the runner last
+    // made, `from` into the run (0, or where the user put it), and sets the slider to the run's
+    // value there at once. Each later step takes the run's value 100 ms further on, before its
+    // ticks, until the step at or just past the last sample, where the run has ended. The source
+    // is read as the run goes and must last as long as it plays.
+    void Play(RunSampleSource source, Millis from = Millis(0));
+    // A paused run keeps its place and leaves the slider where it is.
+    void PauseRun(bool paused);
+    void StopRun();
+    enum class RunState : uint8_t { none, playing, paused, ended };
+    RunState RunStatus() const { return runState; }
+    // How far into the run the slider is.
+    Millis RunTime() const { return STEP * static_cast<int64_t>(runSteps); }
+    // Time moves on, a step at a time with what the pace asks after each, until the run has
+    // ended; at once when none plays.
+    bool FinishRun();
 
     // Moves instrument time on to `time`: every splash frame and step due by then, in their
     // order (a step due at a splash frame's time comes first, before that frame's measurement),
@@ -71,6 +90,7 @@ public:
 
 private:
     bool Step();
+    void RunStep();
     bool SplashUnit();
     bool Cycle();
     bool AfterStep();
@@ -86,4 +106,7 @@ private:
     uint64_t cycles = 0;
     Millis splashDue{0};  // the splash's next unit, while it runs
     bool unsettled = false;
+    RunState runState = RunState::none;
+    RunCursor cursor{};
+    uint64_t runSteps = 0;  // steps into the run
 };

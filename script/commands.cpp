@@ -18,6 +18,7 @@
 #include "script/printable.h"
 #include "script/suggest.h"
 #include "engine/controlevent.h"
+#include "engine/runfile.h"
 #include "engine/instrument.h"
 #include "engine/readout.h"
 
@@ -110,7 +111,11 @@ Outcome Cycle(Session& s, Words args) {
     return Control(s, {ControlEvent::Kind::cycle, cycles});
 }
 
+// `wait run`: until the run that plays has ended.
+constexpr std::string_view UNTIL_RUN_ENDS = "run";
+
 std::string CheckWait(Words args) {
+    if (args[0] == UNTIL_RUN_ENDS) return {};
     const Duration duration = ParseDuration(args[0]);
     if (!duration.error) return {};
     return "duration " + Quoted(args[0]) + " " + duration.error;
@@ -118,9 +123,31 @@ std::string CheckWait(Words args) {
 
 // Each step's timers, then the step's cycle while the instrument is on.
 Outcome Wait(Session& s, Words args) {
+    if (args[0] == UNTIL_RUN_ENDS) return Control(s, {ControlEvent::Kind::waitRun});
     const Duration duration = ParseDuration(args[0]);
     s.progress.Start("wait " + std::string(args[0]), duration.steps, Progress::Unit::step);
     return Control(s, {ControlEvent::Kind::wait, duration.steps});
+}
+
+// The run is read whole before it plays: a file that cannot be played changes nothing. Values it
+// had to clamp are said once on standard error, and the run plays.
+Outcome Play(Session& s, Words args) {
+    const std::string path(args[0]);
+    RunFile run = ReadRunFile(path, Printable(path));
+    if (run.Refused()) return s.Fail(EXIT_BAD_INPUT, run.error);
+    if (!run.warning.empty()) {
+        s.progress.Finish();
+        std::fprintf(s.err, "%s\n", run.warning.c_str());
+    }
+    s.run = std::move(run.samples);
+    s.runReader = RunSamplesReader{s.run};
+    ControlEvent play{ControlEvent::Kind::play};
+    play.run = SourceOf(s.runReader);
+    return Control(s, play);
+}
+
+Outcome Stop(Session& s, Words) {
+    return Control(s, {ControlEvent::Kind::stopRun});
 }
 
 Outcome Lcd(Session& s, Words) {
@@ -207,11 +234,21 @@ constexpr Command COMMANDS[] = {
      "run takes 10 to 20 seconds",
      Cycle, CheckCycle},
     {"wait", 1, 1, "wait DURATION",
-     "let time pass in 100 ms steps: the 100 ms tick, the 500 ms tick every fifth step, then a cycle if on; "
-     "DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most 1000 h. While "
-     "on, every step runs a cycle, so wait 1000h (36000000 cycles) takes about a minute; while "
-     "off, under a second",
+     "let time pass in 100 ms steps: the 100 ms tick, the 500 ms tick every fifth step, then a "
+     "cycle if on; DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most "
+     "1000 h. While on, every step runs a cycle, so wait 1000h (36000000 cycles) takes about a "
+     "minute; while off, under a second. wait run: until the run that plays has ended (at "
+     "once when none plays)",
      Wait, CheckWait},
+    {"play", 1, 1, "play FILE",
+     "play a recorded engine run (CSV: time,rpm or time,pulses; see runs/README.md) on the "
+     "slider from now: the slider takes the run's first value at once, then each 100 ms step "
+     "its value there, before the step's ticks, until the run's end. A file that cannot be "
+     "played ends the script with status 2; values above the slider's range play clamped, said "
+     "once on standard error. slider stops the run",
+     Play},
+    {"stop", 0, 0, "stop", "stop the run that plays; the slider stays where the run left it",
+     Stop},
     {"lcd", 0, 0, "lcd", "print the LCD: 64 lines of 114 characters, '#' lit, '.' unlit", Lcd},
     {"shot", 1, 2, "shot FILE [SCALE]",
      "write the LCD as a PNG at SCALE x (default 2, at most 16), in the colours its contrast and "

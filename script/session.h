@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/runner.h"
 #include "script/progress.h"
@@ -41,6 +42,9 @@ struct Session : RunWatch {
     // The instrument's time and work: each step of a wait is followed by one cycle while on.
     Runner runner;
     Progress progress;  // of a long `cycle` or `wait`
+    // The run `play` started, read as it plays.
+    std::vector<RunSample> run;
+    RunSamplesReader runReader;
 
     uint64_t line = 0;  // the line being run, counted from 1
     bool finished = false;

@@ -58,6 +58,13 @@ const BadLine BAD_LINES[] = {
     {"wait -s", "line 1: duration '-s' is not a duration (a whole number and ms, s, m or h)"},
     {"wait 2d", "line 1: duration '2d' is not a duration (a whole number and ms, s, m or h)"},
     {"wait 2S", "line 1: duration '2S' is not a duration (a whole number and ms, s, m or h)"},
+    {"wait RUN", "line 1: duration 'RUN' is not a duration (a whole number and ms, s, m or h)"},
+    {"play", "line 1: missing argument (play FILE)"},
+    {"play a.csv b.csv", "line 1: extra argument 'b.csv'"},
+    {"on\nplay no-such-run.csv", "line 2: no-such-run.csv: cannot be opened: No such file or "
+                                  "directory"},
+    {"play .", "line 1: .: a directory, not a run file"},
+    {"stop now", "line 1: extra argument 'now'"},
     {"wait 1 s", "line 1: extra argument 's'"},
     {"wait 150ms", "line 1: duration '150ms' is not a multiple of 100 ms"},
     {"on\nwait 50ms", "line 2: duration '50ms' is not a multiple of 100 ms"},

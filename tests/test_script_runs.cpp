@@ -121,19 +121,26 @@ const BundledRun CIRCUIT = {
     },
 };
 
+// How a script plays the run: with `play` and `wait`, or with its stand-in lines.
+enum class Played : uint8_t { byPlay, byStandIn };
+
 // "ON", then the run started at once and played step by step, each check an `expect` after the
 // step at its second.
-std::string ScriptOf(const RunFile& run, const std::vector<Claim>& claims) {
+std::string ScriptOf(const RunFile& run, const std::string& path, const std::vector<Claim>& claims,
+                     Played how) {
     std::vector<Check> checks;
     for (const Claim& claim : claims)
         checks.insert(checks.end(), claim.checks.begin(), claim.checks.end());
     std::stable_sort(checks.begin(), checks.end(),
                      [](const Check& a, const Check& b) { return a.second < b.second; });
-    std::string script = "on\n" + RunStandInStart(run.samples);
+    std::string script = "on\n";
+    script += how == Played::byPlay ? "play \"" + path + "\"\n" : RunStandInStart(run.samples);
     uint64_t played = 0;
     for (const Check& check : checks) {
         const uint64_t step = uint64_t{check.second} * 1000 / RUN_STEP_MS;
-        script += RunStandInSteps(run.samples, played + 1, step);
+        if (step > played && how == Played::byPlay)
+            script += "wait " + std::to_string((step - played) * RUN_STEP_MS) + "ms\n";
+        if (how == Played::byStandIn) script += RunStandInSteps(run.samples, played + 1, step);
         played = std::max(played, step);
         script += "expect " + check.name + " " + check.value + "  # at " +
                   std::to_string(check.second) + " s\n";
@@ -174,16 +181,63 @@ TEST_P(BundledRuns, ShowWhatTheirHeadersSay) {
         EXPECT_NE(std::string::npos, header.find(claim.said))
             << "the header does not say: " << claim.said;
 
-    const std::string script = ScriptOf(run, bundled.claims);
-    const ScriptRun played = dir.Run(script);
-    EXPECT_EQ(0, played.status) << played.err << LineNamedBy(played.err, script);
-    EXPECT_EQ("", played.err);
-    EXPECT_EQ("", played.out);
+    for (const Played how : {Played::byPlay, Played::byStandIn}) {
+        SCOPED_TRACE(how == Played::byPlay ? "played with play" : "played by its stand-in");
+        const std::string script = ScriptOf(run, path, bundled.claims, how);
+        const ScriptRun played = dir.Run(script);
+        EXPECT_EQ(0, played.status) << played.err << LineNamedBy(played.err, script);
+        EXPECT_EQ("", played.err);
+        EXPECT_EQ("", played.out);
+    }
     // Every check comes within the run: the last one at its end.
     uint32_t last = 0;
     for (const Claim& claim : bundled.claims)
         for (const Check& check : claim.checks) last = std::max(last, check.second);
     EXPECT_EQ(RunDuration(run.samples), last * 1000);
+}
+
+// The ground run with `play` and with its stand-in lines, written out from it: the same values at
+// every step, and the same LCD at every tenth, as tq5-script prints them.
+TEST(RunScripts, PlayPrintsWhatItsStandInPrints) {
+    const std::string path = std::string(TQ5_SOURCE_DIR) + "/runs/ground-run.csv";
+    const RunFile run = ReadRunFile(path);
+    ASSERT_EQ("", run.error);
+    const uint64_t steps = RunSteps(run.samples) + 5;
+    const std::string look = "print Label13 Rpm MaxRpm AlarmActive Lamp BlinkPhase InFlight "
+                             "LandingCountdown HobbsSeconds PulseCount LastWindowPulses\n";
+    std::string byPlay = "on\nplay \"" + path + "\"\n";
+    std::string byStandIn = "on\n" + RunStandInStart(run.samples);
+    for (uint64_t step = 1; step <= steps; ++step) {
+        byPlay += "wait 100ms\n" + look;
+        byStandIn += RunStandInSteps(run.samples, step, step) + look;
+        if (step % 10 == 0) {
+            byPlay += "lcd\n";
+            byStandIn += "lcd\n";
+        }
+    }
+    ScriptDir dir;
+    const ScriptRun played = dir.Run(byPlay);
+    const ScriptRun standIn = dir.Run(byStandIn);
+    ASSERT_EQ(0, played.status) << played.err;
+    ASSERT_EQ(0, standIn.status) << standIn.err;
+    EXPECT_GT(played.out.size(), steps * 100);
+    EXPECT_TRUE(played.out == standIn.out) << "the outputs differ";
+}
+
+// Values above the slider's range play clamped, with one warning naming the first; a moved
+// slider stops the run, and waiting for its end then returns at once.
+TEST(RunScripts, AClampedRunPlaysWithOneWarningAndTheSliderStopsIt) {
+    ScriptDir dir;
+    std::ofstream(dir.path / "hot.csv") << "time,rpm\n0,1000\n1,120000\n2,130000\n3,1000\n";
+    const ScriptRun played = dir.Run(
+        "play hot.csv\nwait 1s\nprint Label13\nslider 7\nwait run\nwait 2s\nprint Label13\n"
+        "play hot.csv\nwait run\nprint Label13\n");
+    EXPECT_EQ(0, played.status);
+    EXPECT_EQ("hot.csv line 3: warning: \"120000\" in the rpm column is above 100000 and plays as "
+              "100000 (and 1 later sample)\nhot.csv line 3: warning: \"120000\" in the rpm column "
+              "is above 100000 and plays as 100000 (and 1 later sample)\n",
+              played.err);
+    EXPECT_EQ("Label13=5000\nLabel13=7\nLabel13=50\n", played.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, BundledRuns, ::testing::Values(TRAINING_FLIGHT, GROUND_RUN, CIRCUIT),
