@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "engine/lcdcompare.h"
+#include "png/lcdmatch.h"
 #include "png/lcdpng.h"
 #include "script/fields.h"
 #include "script/helptext.h"
@@ -170,6 +172,33 @@ Outcome Shot(Session& s, Words args) {
     return s.Fail(EXIT_OUTPUT_LOST, "cannot write " + Quoted(path) + ": " + std::strerror(cause));
 }
 
+// The LCD against a picture `shot` wrote: equal, or status 1 with the difference named and shown
+// in a picture beside it. A picture that cannot be read is never written in its place.
+Outcome Match(Session& s, Words args) {
+    const std::string path(args[0]);
+    const std::string name = Quoted(path);
+    LcdReference reference;
+    std::string refusal;
+    if (!ReadLcdReference(path.c_str(), name, reference, refusal))
+        return s.Fail(EXIT_BAD_INPUT, refusal);
+    const Frame shown = ShownFrame();
+    const LcdDifference difference = CompareLcd(shown.lcd, reference.frame);
+    if (difference.pixels == 0) return Outcome::next;
+    std::vector<char> text(LCD_DIFFERENCE_TEXT_ROOM + name.size());
+    LcdDifferenceText(difference, name.c_str(), text.data(), text.size());
+    std::string message = text.data();
+    const std::string diffPath = LcdDiffPath(path);
+    errno = 0;
+    if (WriteLcdDiffPng(diffPath.c_str(), reference.scale, shown.lcd, reference.frame)) {
+        message += "; the difference is in " + Quoted(diffPath);
+    } else {
+        const int cause = errno != 0 ? errno : EIO;
+        message += "; the difference picture " + Quoted(diffPath) +
+                   " cannot be written: " + std::strerror(cause);
+    }
+    return s.Fail(EXIT_EXPECT_FAILED, message);
+}
+
 std::string CheckPrint(Words args) {
     for (std::string_view name : args)
         if (!IsReadoutName(name)) return UnknownName(name);
@@ -254,6 +283,13 @@ constexpr Command COMMANDS[] = {
      "write the LCD as a PNG at SCALE x (default 2, at most 16), in the colours its contrast and "
      "backlight gave it: at the factory settings lit black, unlit grey",
      Shot, CheckShot},
+    {"match", 1, 1, "match FILE",
+     "compare the LCD with a picture shot wrote (any scale, any panel colours): on a "
+     "difference exit with status 1, naming the differing pixels and the first in reading "
+     "order (column, row), and write FILE's difference picture beside it (NAME-diff.png: red "
+     "lit only on the LCD, blue lit only in the picture). A FILE that is missing or no LCD "
+     "picture ends the script with status 2",
+     Match},
     {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print, CheckPrint},
     {"expect", 2, 2, "expect NAME VALUE",
      "compare NAME's printed value with VALUE; on a difference exit with status 1", Expect,
