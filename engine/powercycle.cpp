@@ -137,8 +137,16 @@ void ShowPoweredOff() {
 
 }  // namespace
 
+// With the memory on, the saved settings take the factory ones' place: the panel latches the saved
+// contrast and the period constant follows the saved PUL/REV.
 void PowerOn() {
+    HoldSettingsStore(true);
     PowerOnReset();
+    HoldSettingsStore(false);
+    if (LoadSavedSettings()) {
+        ApplyContrast();
+        ComputePeriodConstant();
+    }
     splash = Splash{};
     phase = Phase::splash;
 }
@@ -208,4 +216,5 @@ void ResetProgram() {
     shownColours = LcdPanelColours();
     shownSerial = 0;
     ResetHookCounts();
+    AttachMemory(nullptr);
 }

@@ -353,6 +353,10 @@ void PrintHelp(std::FILE* out) {
                "Options:\n"
                "  -h, --help             print this help and exit\n"
                "  --version              print the version and exit\n"
+               "  --memory FILE          the instrument's memory: read from FILE at the start and\n"
+               "                         written by the store hooks as the script runs, so that\n"
+               "                         settings, counters, code and log outlive the program\n"
+               "                         (without it nothing is read or written)\n"
                "  --                     what follows is the SCRIPT, even when it starts with -\n\n"
                "Commands:\n",
                out);

@@ -21,7 +21,8 @@ bool IsCommand(std::string_view name);
 // The start of a failed expect's message, "expected NAME=VALUE, got ", which the value found ends.
 std::string ExpectFailure(std::string_view name, std::string_view expected);
 
-constexpr const char* USAGE = "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]";
+constexpr const char* USAGE =
+    "usage: tq5-script [-h|--help] [--version] [--memory FILE] [--] [SCRIPT]";
 
 // Usage, options, the command table, the names and the exit statuses, for --help. The caller
 // checks the stream.

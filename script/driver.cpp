@@ -2,7 +2,9 @@
 // reads the next: the runner does the instrument's work, the commands only say which.
 #include "script/driver.h"
 
+#include "engine/hookcalls.h"
 #include "engine/instrument.h"
+#include "engine/memoryfile.h"
 #include "script/commands.h"
 
 ScriptDriver::ScriptDriver(std::FILE* script, std::FILE* out, std::FILE* err, bool progress)
@@ -11,6 +13,11 @@ ScriptDriver::ScriptDriver(std::FILE* script, std::FILE* out, std::FILE* err, bo
     session.out = out;
     session.err = err;
     session.progress = Progress(progress ? err : nullptr);
+}
+
+void ScriptDriver::UseMemory(MemoryFile* file) {
+    memory = file;
+    AttachMemory(file);
 }
 
 int ScriptDriver::Run() {
@@ -35,6 +42,11 @@ Outcome ScriptDriver::RunNextLine() {
     }
     if (!SplitWords(reader.Line(), words, error)) return session.Fail(EXIT_BAD_INPUT, error);
     if (words.empty()) return Outcome::next;
-    if (RunCommand(session, words) == Outcome::stop) return Outcome::stop;
+    const Outcome outcome = RunCommand(session, words);
+    if (memory) {
+        const std::string message = memory->TakeMessage();
+        if (!message.empty()) std::fprintf(session.err, "tq5-script: %s\n", message.c_str());
+    }
+    if (outcome == Outcome::stop) return Outcome::stop;
     return session.Checked(EventCheck::Moment::command);
 }

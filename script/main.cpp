@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/memoryfile.h"
 #include "script/commands.h"
 #include "script/driver.h"
 #include "script/printable.h"
@@ -61,7 +63,7 @@ bool IsDirectory(std::FILE* file) {
     return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-int RunScript(const char* path) {
+int RunScript(const char* path, const char* memoryPath) {
     const bool fromStdin = path == nullptr || std::strcmp(path, "-") == 0;
     const std::string name = fromStdin ? "standard input" : Printable(path);
     std::FILE* script = fromStdin ? stdin : std::fopen(path, "r");
@@ -77,6 +79,15 @@ int RunScript(const char* path) {
     int status = 0;
     {
         ScriptDriver driver(script, stdout, stderr, ProgressWanted(stderr));
+        // The memory is read at program start and written by the hooks as the script runs; one
+        // that cannot be used is said once, and the script runs without it.
+        std::optional<MemoryFile> memory;
+        if (memoryPath) {
+            memory.emplace(memoryPath);
+            const std::string message = memory->Open();
+            if (!message.empty()) std::fprintf(stderr, "tq5-script: %s\n", message.c_str());
+            driver.UseMemory(&*memory);
+        }
         status = driver.Run();
     }
     if (!fromStdin) std::fclose(script);
@@ -88,6 +99,7 @@ int RunScript(const char* path) {
 int main(int argc, char** argv) {
     HoldClosedStandardDescriptors();
     const char* script = nullptr;
+    const char* memory = nullptr;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -97,6 +109,9 @@ int main(int argc, char** argv) {
             } else if (arg == "-h" || arg == "--help") {
                 PrintHelp(stdout);
                 return Finish(0);
+            } else if (arg == "--memory") {
+                if (++i == argc) return UsageError("--memory needs a FILE");
+                memory = argv[i];
             } else if (arg == "--version") {
                 std::fputs("tq5-script " TQ5_VERSION "\n", stdout);
                 return Finish(0);
@@ -108,5 +123,5 @@ int main(int argc, char** argv) {
         if (script) return UsageError("one SCRIPT at most, not also " + Quoted(arg));
         script = argv[i];
     }
-    return Finish(RunScript(script));
+    return Finish(RunScript(script, memory));
 }

@@ -12,8 +12,9 @@
 
 namespace {
 
-const std::string USAGE_HINT = "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]   "
-                               "(tq5-script --help lists the commands)\n";
+const std::string USAGE_HINT =
+    "usage: tq5-script [-h|--help] [--version] [--memory FILE] [--] [SCRIPT]   "
+    "(tq5-script --help lists the commands)\n";
 
 const ScriptCase SCRIPT_CASES[] = {
     // A byte-order mark starts the first line only.
@@ -84,8 +85,11 @@ struct ArgsCase {
 // The script comes from a file, or from standard input without SCRIPT or with -.
 const ArgsCase ARGS_CASES[] = {
     {{}, 0, "Power=off\n", ""},
-    {{"-h"}, 0, "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]\nRuns the TQ-5", ""},
-    {{"--help"}, 0, "usage: tq5-script [-h|--help] [--version] [--] [SCRIPT]\nRuns the TQ-5", ""},
+    {{"-h"}, 0, "usage: tq5-script [-h|--help] [--version] [--memory FILE] [--] [SCRIPT]\n", ""},
+    {{"--help"},
+     0,
+     "usage: tq5-script [-h|--help] [--version] [--memory FILE] [--] [SCRIPT]\nRuns",
+     ""},
     {{"test.tq5", "--help"}, 0, "usage: tq5-script", ""},
     {{"--version"}, 0, "tq5-script 0.1.0\n", ""},
     {{"-x"}, 2, "", "tq5-script: unknown option '-x'\n" + USAGE_HINT},
@@ -99,6 +103,7 @@ const ArgsCase ARGS_CASES[] = {
     {{"."}, 2, "", "tq5-script: . is a directory, not a script\n"},
     {{"sub"}, 2, "", "tq5-script: sub is a directory, not a script\n"},
     {{"missing.tq5"}, 2, "", "tq5-script: cannot open missing.tq5: No such file or directory\n"},
+    {{"--memory"}, 2, "", "tq5-script: --memory needs a FILE\n" + USAGE_HINT},
     {{"no\xC2\xA0such.tq5"},
      2,
      "",

@@ -13,11 +13,11 @@ namespace {
 
 constexpr uint8_t QUESTION_CENTRE = 80;
 
-// The storage hook is called as on the instrument; the hook itself keeps the log, since power-on
-// calls it too, so the entries are emptied here.
+// The hook itself keeps the log, since power-on calls it too, so the entries are emptied here,
+// before the hook: the memory behind it keeps the log as the erase left it, empty.
 void EraseLog() {
-    EraseFlightLog();
     EmptyFlightLog();
+    EraseFlightLog();
     OpenReturning(ScreenDone, ScreenFlightLogMenu, 2);  // back on ERASE LOG
 }
 
