@@ -189,9 +189,8 @@ Outcome Match(Session& s, Words args) {
     std::string message = text.data();
     const std::string diffPath = LcdDiffPath(path);
     errno = 0;
-    if (WriteLcdDiffPng(diffPath.c_str(), reference.scale, shown.lcd, reference.frame)) {
-        message += "; the difference is in " + Quoted(diffPath);
-    } else {
+    // The line is the board's too; where the difference picture goes, the help says.
+    if (!WriteLcdDiffPng(diffPath.c_str(), reference.scale, shown.lcd, reference.frame)) {
         const int cause = errno != 0 ? errno : EIO;
         message += "; the difference picture " + Quoted(diffPath) +
                    " cannot be written: " + std::strerror(cause);
@@ -286,9 +285,9 @@ constexpr Command COMMANDS[] = {
     {"match", 1, 1, "match FILE",
      "compare the LCD with a picture shot wrote (any scale, any panel colours): on a "
      "difference exit with status 1, naming the differing pixels and the first in reading "
-     "order (column, row), and write FILE's difference picture beside it (NAME-diff.png: red "
-     "lit only on the LCD, blue lit only in the picture). A FILE that is missing or no LCD "
-     "picture ends the script with status 2",
+     "order (column, row), and write the difference picture beside FILE (for NAME.png, "
+     "NAME-diff.png: red lit only on the LCD, blue lit only in the picture). A FILE that is "
+     "missing or no LCD picture ends the script with status 2",
      Match},
     {"print", 1, ANY, "print NAME...", "print NAME=VALUE, one line per name", Print, CheckPrint},
     {"expect", 2, 2, "expect NAME VALUE",

@@ -34,7 +34,7 @@ TEST(ScriptMatch, ADifferenceIsNamedAndShownBesideThePicture) {
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("", run.out);  // the script ends at the failed match
     EXPECT_EQ("line 6: the LCD differs from 'main.png' in 2326 pixels, the first at column 1, row "
-              "0; the difference is in 'main-diff.png'\n",
+              "0\n",
               run.err);
     RgbPicture diff;
     std::string why;
