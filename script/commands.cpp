@@ -263,7 +263,7 @@ constexpr Command COMMANDS[] = {
      Cycle, CheckCycle},
     {"wait", 1, 1, "wait DURATION",
      "let time pass in 100 ms steps: the 100 ms tick, the 500 ms tick every fifth step, then a "
-     "cycle if on; DURATION is a whole number with ms, s, m or h, a multiple of 100 ms, at most "
+     "cycle if on; DURATION is a number with ms, s, m or h (12.3s), a multiple of 100 ms, at most "
      "1000 h. While on, every step runs a cycle, so wait 1000h (36000000 cycles) takes about a "
      "minute; while off, under a second. wait run: until the run that plays has ended (at "
      "once when none plays)",

@@ -61,15 +61,32 @@ Duration ParseDuration(std::string_view word) {
     // A duration with a minus sign is a count below 0, not a word that is no duration.
     if (word.size() > 1 && word[0] == '-' && !ParseDuration(word.substr(1)).error)
         return {0, "is out of range (0 to 1000 h)"};
-    const std::size_t unitStart = word.find_first_not_of("0123456789");
+    const std::size_t unitStart = word.find_first_not_of("0123456789.");
     const Unit* unit =
         unitStart == std::string_view::npos ? nullptr : FindUnit(word.substr(unitStart));
+    const std::string_view number = word.substr(0, unitStart);
+    // A number with decimals, 12.3s: whole digits, a point and at least one digit after it.
+    const std::size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    constexpr const char* NOT_A_DURATION = "is not a duration (a number and ms, s, m or h)";
+    if (!unit || whole.empty() || (point != std::string_view::npos && decimals.empty()) ||
+        decimals.find('.') != std::string_view::npos || decimals.size() > 3)
+        return {0, NOT_A_DURATION};
     uint64_t count = 0;
-    if (!unit || unitStart == 0) return {0, "is not a duration (a whole number and ms, s, m or h)"};
-    if (ParseNumber(word.substr(0, unitStart), 0, MAX_WAIT_MS / unit->milliseconds, count) !=
-        NumberStatus::ok)
+    if (ParseNumber(whole, 0, MAX_WAIT_MS / unit->milliseconds, count) != NumberStatus::ok)
         return {0, "is longer than 1000 h"};
-    const uint64_t milliseconds = count * unit->milliseconds;
-    if (milliseconds % MS_PER_STEP != 0) return {0, "is not a multiple of 100 ms"};
+    uint64_t fraction = 0;
+    uint64_t scale = 1;
+    for (char digit : decimals) {
+        fraction = fraction * 10 + static_cast<uint64_t>(digit - '0');
+        scale *= 10;
+    }
+    const uint64_t partMs = fraction * unit->milliseconds;
+    const uint64_t milliseconds = count * unit->milliseconds + partMs / scale;
+    if (partMs % scale != 0 || milliseconds % MS_PER_STEP != 0)
+        return {0, "is not a multiple of 100 ms"};
+    if (milliseconds > MAX_WAIT_MS) return {0, "is longer than 1000 h"};
     return {milliseconds / MS_PER_STEP, nullptr};
 }

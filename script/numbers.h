@@ -17,8 +17,8 @@ std::string NumberError(NumberStatus status, std::string_view what, std::string_
 // The longest wait a script may ask for.
 constexpr uint64_t MAX_WAIT_HOURS = 1000;
 
-// A duration such as 100ms, 2s, 90m or 10h, as a count of 100 ms steps; `error` is null when the
-// duration is good, otherwise it says what is wrong.
+// A duration such as 100ms, 2s, 12.3s, 90m or 10h, as a count of 100 ms steps; `error` is null
+// when the duration is good, otherwise it says what is wrong.
 struct Duration {
     uint64_t steps = 0;
     const char* error = nullptr;
