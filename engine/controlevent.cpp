@@ -7,7 +7,11 @@ Applied Apply(Runner& runner, const ControlEvent& event) {
     switch (event.kind) {
     case Kind::on:
         runner.On();
-        ran = runner.FinishSplash();
+        ran = event.value == 0 ? runner.FinishSplash() : runner.AdvanceFrames(event.value);
+        break;
+    case Kind::frames:
+        if (PowerPhase() != Phase::splash) return Applied::noSplash;
+        ran = runner.AdvanceFrames(event.value);
         break;
     case Kind::off:
         runner.Off();
@@ -23,16 +27,21 @@ Applied Apply(Runner& runner, const ControlEvent& event) {
         break;
     case Kind::cycle:
         if (!PowerCycleActive()) return Applied::cycleWhileOff;
+        if (PowerPhase() == Phase::splash) return Applied::cycleInSplash;
         ran = runner.RunCycles(event.value);
         break;
     case Kind::wait:
         ran = runner.AdvanceTo(runner.Now() + Runner::STEP * static_cast<int64_t>(event.value));
         break;
     case Kind::play:
-        runner.Play(event.run);
+        runner.Play(event.run, Runner::Millis(static_cast<int64_t>(event.value)), event.name);
         break;
     case Kind::stopRun:
         runner.StopRun();
+        break;
+    case Kind::pauseRun:
+    case Kind::resumeRun:
+        runner.PauseRun(event.kind == Kind::pauseRun);
         break;
     case Kind::waitRun:
         ran = runner.FinishRun();

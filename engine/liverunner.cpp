@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-LiveRunner::LiveRunner(bool paced, Millis wallNow)
-    : runner(paced ? Pace::settled : Pace::none), paced(paced), wallBase(wallNow),
+LiveRunner::LiveRunner(bool paced, Millis wallNow, RunWatch* watch)
+    : runner(paced ? Pace::settled : Pace::none, watch), paced(paced), wallBase(wallNow),
       instrumentBase(0) {}
 
 LiveRunner::Millis LiveRunner::InstrumentTimeAt(Millis wall) const {

@@ -15,7 +15,7 @@ public:
 
     // `paced`: cycles only when something happened (Pace::settled); otherwise the front end runs
     // them back to back itself (RunCycle) and the runner only ticks.
-    LiveRunner(bool paced, Millis wallNow);
+    LiveRunner(bool paced, Millis wallNow, RunWatch* watch = nullptr);
 
     Runner& Instrument() { return runner; }
     bool Paced() const { return paced; }

@@ -19,6 +19,27 @@ public:
     virtual bool After(Moment moment) = 0;
 };
 
+// What the runner does, told as it does it, in the instrument's own time: the controls it is
+// handed, each 100 ms step, each splash frame and the splash's end, each main-loop cycle. A
+// session recorder turns it into a script that plays the same.
+class RunRecorder {
+public:
+    enum class Control : uint8_t {
+        on, off, key, slider, keyFast, play, pauseRun, resumeRun, stopRun
+    };
+    virtual ~RunRecorder() = default;
+    // `value`: the key, the slider's position, 1 or 0 for "KeyFast", where into the run a play
+    // starts (ms); `name`: the run's file for a play.
+    virtual void Controlled(Control control, uint64_t value, const char* name) = 0;
+    virtual void Stepped() = 0;
+    virtual void SplashFrame() = 0;
+    virtual void SplashEnded() = 0;
+    // `changed`: the cycle changed the state record.
+    virtual void Cycled(bool changed) = 0;
+    // Steps merged away after the front end was held up: they cannot be played back.
+    virtual void Merged(uint64_t steps) = 0;
+};
+
 // What follows a step while the main loop runs.
 enum class Pace : uint8_t {
     none,      // nothing: the front end runs its cycles back to back itself
@@ -60,7 +81,7 @@ public:
     // value there at once. Each later step takes the run's value 100 ms further on, before its
     // ticks, until the step at or just past the last sample, where the run has ended. The source
     // is read as the run goes and must last as long as it plays.
-    void Play(RunSampleSource source, Millis from = Millis(0));
+    void Play(RunSampleSource source, Millis from = Millis(0), const char* name = nullptr);
     // A paused run keeps its place and leaves the slider where it is.
     void PauseRun(bool paused);
     void StopRun();
@@ -78,6 +99,9 @@ public:
     bool AdvanceTo(Millis time);
     // Time moves on until the splash has ended; at once when no splash runs.
     bool FinishSplash();
+    // Time moves on until `count` more splash units are done, each a frame shown or, after the
+    // 80th, the splash's end; at once when no splash runs.
+    bool AdvanceFrames(uint64_t count);
     // `count` main-loop cycles with no time passing; none unless the main loop runs.
     bool RunCycles(uint64_t count);
     // Cycles until one changes nothing; none unless the main loop runs.
@@ -88,6 +112,9 @@ public:
     // When the work next falls due: the next step, or the splash's next frame if sooner.
     Millis NextDue() const;
 
+    // Everything from now on is told to `recorder` as well; nullptr for none.
+    void Record(RunRecorder* recorder) { recording = recorder; }
+
 private:
     bool Step();
     void RunStep();
@@ -96,10 +123,14 @@ private:
     bool AfterStep();
     bool Watched(RunWatch::Moment moment) { return !watch || watch->After(moment); }
     // Runs what falls due up to `time`, stopping early when the splash ends if asked.
-    bool Advance(Millis time, bool untilSplashEnds);
+    bool Advance(Millis time, bool untilSplashEnds, uint64_t units = UINT64_MAX);
+    void Recorded(RunRecorder::Control control, uint64_t value = 0, const char* name = nullptr) {
+        if (recording) recording->Controlled(control, value, name);
+    }
 
     Pace pace;
     RunWatch* watch;
+    RunRecorder* recording = nullptr;
     Millis now{0};
     uint64_t steps = 0;
     uint64_t merged = 0;

@@ -63,13 +63,32 @@ Outcome Control(Session& s, ControlEvent event) {
         return Outcome::stop;
     case Applied::cycleWhileOff:
         return s.Fail(EXIT_BAD_INPUT, CYCLE_WHILE_OFF);
+    case Applied::cycleInSplash:
+        return s.Fail(EXIT_BAD_INPUT, CYCLE_IN_SPLASH);
+    case Applied::noSplash:
+        return s.Fail(EXIT_BAD_INPUT, "frames while no splash plays");
     }
     s.progress.Finish();
     return Outcome::next;
 }
 
-Outcome On(Session& s, Words) {
-    return Control(s, {ControlEvent::Kind::on});
+constexpr uint64_t SPLASH_FRAMES = 80;
+
+std::string CheckOn(Words args) {
+    return args.empty() ? std::string() : CheckNumber("frame count", args[0], 1, SPLASH_FRAMES);
+}
+
+Outcome On(Session& s, Words args) {
+    return Control(s, {ControlEvent::Kind::on,
+                       args.empty() ? 0 : Number(args[0], 1, SPLASH_FRAMES)});
+}
+
+std::string CheckFrames(Words args) {
+    return CheckNumber("frame count", args[0], 1, SPLASH_FRAMES + 1);
+}
+
+Outcome Frames(Session& s, Words args) {
+    return Control(s, {ControlEvent::Kind::frames, Number(args[0], 1, SPLASH_FRAMES + 1)});
 }
 
 Outcome Off(Session& s, Words) {
@@ -133,6 +152,13 @@ Outcome Wait(Session& s, Words args) {
 
 // The run is read whole before it plays: a file that cannot be played changes nothing. Values it
 // had to clamp are said once on standard error, and the run plays.
+std::string CheckPlay(Words args) {
+    if (args.size() < 2) return {};
+    const Duration from = ParseDuration(args[1]);
+    if (!from.error) return {};
+    return "duration " + Quoted(args[1]) + " " + from.error;
+}
+
 Outcome Play(Session& s, Words args) {
     const std::string path(args[0]);
     RunFile run = ReadRunFile(path, Printable(path));
@@ -143,13 +169,24 @@ Outcome Play(Session& s, Words args) {
     }
     s.run = std::move(run.samples);
     s.runReader = RunSamplesReader{s.run};
+    s.runName = path;
     ControlEvent play{ControlEvent::Kind::play};
+    if (args.size() > 1) play.value = ParseDuration(args[1]).steps * Runner::STEP.count();
     play.run = SourceOf(s.runReader);
+    play.name = s.runName.c_str();
     return Control(s, play);
 }
 
 Outcome Stop(Session& s, Words) {
     return Control(s, {ControlEvent::Kind::stopRun});
+}
+
+Outcome Pause(Session& s, Words) {
+    return Control(s, {ControlEvent::Kind::pauseRun});
+}
+
+Outcome Resume(Session& s, Words) {
+    return Control(s, {ControlEvent::Kind::resumeRun});
 }
 
 Outcome Lcd(Session& s, Words) {
@@ -243,11 +280,17 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"on", 0, 0, "on",
+    {"on", 0, 1, "on [FRAMES]",
      "click \"ON\": power-on and the 80-frame splash, one frame every 25 ms, so 2 s (20 "
      "steps) pass: each step's timers run after its fourth frame's picture, before that "
-     "frame's measurement; then up to the main loop's first cycle. While on, a restart",
-     On},
+     "frame's measurement; then up to the main loop's first cycle. While on, a restart. With "
+     "FRAMES (1 ... 80), only that many frames are shown before the next line: what comes "
+     "during the splash (a recorded session's clicks) goes there, and frames or wait play on",
+     On, CheckOn},
+    {"frames", 1, 1, "frames N",
+     "during the splash, N more of its units (1 ... 81): frames, with the steps due before "
+     "each, and after the 80th the splash's end, up to the main loop's first cycle",
+     Frames, CheckFrames},
     {"off", 0, 0, "off", "click \"OFF\": the instrument is off before any further cycle", Off},
     {"key", 1, 1, "key push|cw|ccw|f1|f2",
      "press the knob, \"Clockwise\", \"AntiClockwise\", F1 or F2 (one-key mailbox: a key "
@@ -268,15 +311,19 @@ constexpr Command COMMANDS[] = {
      "minute; while off, under a second. wait run: until the run that plays has ended (at "
      "once when none plays)",
      Wait, CheckWait},
-    {"play", 1, 1, "play FILE",
+    {"play", 1, 2, "play FILE [FROM]",
      "play a recorded engine run (CSV: time,rpm or time,pulses; see runs/README.md) on the "
      "slider from now: the slider takes the run's first value at once, then each 100 ms step "
      "its value there, before the step's ticks, until the run's end. A file that cannot be "
      "played ends the script with status 2; values above the slider's range play clamped, said "
-     "once on standard error. slider stops the run",
-     Play},
+     "once on standard error; FROM (a duration) starts that far into the run. slider stops "
+     "the run",
+     Play, CheckPlay},
     {"stop", 0, 0, "stop", "stop the run that plays; the slider stays where the run left it",
      Stop},
+    {"pause", 0, 0, "pause", "the run that plays keeps its place, and the slider stays, until "
+     "resume", Pause},
+    {"resume", 0, 0, "resume", "the paused run plays on from its place", Resume},
     {"lcd", 0, 0, "lcd", "print the LCD: 64 lines of 114 characters, '#' lit, '.' unlit", Lcd},
     {"shot", 1, 2, "shot FILE [SCALE]",
      "write the LCD as a PNG at SCALE x (default 2, at most 16), in the colours its contrast and "
@@ -318,6 +365,7 @@ constexpr std::size_t HELP_INDENT = 25;
 }  // namespace
 
 const char* const CYCLE_WHILE_OFF = "cycle while the instrument is off";
+const char* const CYCLE_IN_SPLASH = "cycle during the splash, which runs none (frames moves it on)";
 
 bool IsCommand(std::string_view name) {
     return FindCommand(name) != nullptr;

@@ -16,6 +16,7 @@ Outcome RunCommand(Session& session, std::span<const std::string_view> words);
 // instrument's state is checked as the command runs: a cycle while off (CYCLE_WHILE_OFF).
 std::string CommandRefusal(std::span<const std::string_view> words);
 extern const char* const CYCLE_WHILE_OFF;
+extern const char* const CYCLE_IN_SPLASH;
 // A command of the table above (on, off, ..., set).
 bool IsCommand(std::string_view name);
 // The start of a failed expect's message, "expected NAME=VALUE, got ", which the value found ends.

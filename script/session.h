@@ -45,6 +45,7 @@ struct Session : RunWatch {
     // The run `play` started, read as it plays.
     std::vector<RunSample> run;
     RunSamplesReader runReader;
+    std::string runName;
 
     uint64_t line = 0;  // the line being run, counted from 1
     bool finished = false;

@@ -86,7 +86,7 @@ TEST_F(PowerCycle, TheSplashTakesItsTimeAndTheMainDisplayFollows) {
     QElapsedTimer clock;
     clock.start();
     PowerOnToLoop();
-    EXPECT_GE(clock.elapsed(), SPLASH_MS - 25);  // the last frame's wait ends the splash
+    EXPECT_GE(clock.elapsed(), SPLASH_MS - 125);  // from the last step: its frames at once
     ASSERT_TRUE(WaitForCycles(3));
     EXPECT_EQ(State.CurrentScreen, ScreenMain);
     EXPECT_EQ(form->Label13->text(), "1");
@@ -119,7 +119,8 @@ TEST_F(PowerCycle, OnDuringTheSplashStartsItOver) {
     Click(form->Button1);
     EXPECT_EQ(Phase::splash, PowerPhase());
     PowerOnToLoop();
-    EXPECT_GE(clock.elapsed(), SPLASH_MS - 25);  // a whole splash again
+    // A whole splash again, from the last 100 ms step: at most a step's frames caught up at once.
+    EXPECT_GE(clock.elapsed(), SPLASH_MS - 125);
 }
 
 TEST_F(PowerCycle, OffDuringTheSplashIsForgotten) {

@@ -156,7 +156,8 @@ TEST_F(PowerCycle, SplashFrameHandlesItsTicksBeforeItsMeasurement) {
 }
 
 // "ON" while a frame waits for its time acts at once: no further frame of this splash, no
-// measurement of the waiting one, and the splash again from frame 0 on a schedule of its own.
+// measurement of the waiting one, and the splash again from frame 0, on the steps' grid: from the
+// last step's time, the frames already due shown at once.
 TEST_F(PowerCycle, OnWhileASplashFrameWaitsStartsItOverAtOnce) {
     run.runner.On();
     run.runner.AdvanceTo(milliseconds(260));  // frame 10, shown at 250 ms, waits
@@ -165,8 +166,9 @@ TEST_F(PowerCycle, OnWhileASplashFrameWaitsStartsItOverAtOnce) {
     run.runner.FinishSplash();
     ASSERT_EQ(size_t{11 + SPLASH_FRAMES}, run.shown.size());
     EXPECT_EQ(ExpectedSplash(114, -20), run.shown[11]);
-    for (int k = 0; k < SPLASH_FRAMES; ++k)
-        EXPECT_EQ(milliseconds(260 + 25 * k), run.shownAt[11 + k]) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(milliseconds(260), run.shownAt[11 + k]) << k;
+    for (int k = 3; k < SPLASH_FRAMES; ++k)
+        EXPECT_EQ(milliseconds(200 + 25 * k), run.shownAt[11 + k]) << k;
 }
 
 TEST_F(PowerCycle, WebAddressLineFitsAndNamesOnlyTheMaker) {
