@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint64_t SPLASH_FRAMES = 80;
 
 // A wait as people write it: 300ms, 12.3s, 2m.
 std::string Duration(uint64_t steps) {

@@ -236,10 +236,24 @@ var tq5Page = (function () {
     face.addEventListener('error', () => fail('the face picture face.jpg could not be loaded'));
   }
 
+  keepOffline();
   window.addEventListener('error', (e) => fail(e.message || 'a script failed'));
   window.addEventListener('unhandledrejection', (e) => fail(String(e.reason)));
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', connect);
   else connect();
+
+  // Installed as an app and kept for use offline by its service worker, where the browser has
+  // them; a page that cannot register one works online all the same, and says nothing.
+  // A reload checks for a new build; when one takes over, the page loads again from it, unless
+  // the instrument is on.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    const updating = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (updating && !page.isOn()) location.reload();
+    });
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 
   page.start = () => {
     LCD_WIDTH = Module._PageLcdWidth();

@@ -13,7 +13,8 @@ def handler_for(root):
     class SiteHandler(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                           '.wasm': 'application/wasm', '.js': 'text/javascript',
-                          '.svg': 'image/svg+xml'}
+                          '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+                          '.csv': 'text/csv'}
 
         def __init__(self, *args, **kwargs):
             super().__init__(*args, directory=root, **kwargs)
