@@ -1,5 +1,5 @@
-// The comparison works a page at a time on the bytes that differ: their bits are the differing
-// pixels, and the lowest bit set in any of a page's columns is that page's first differing row.
+// The comparison works a byte of display memory at a time: the bits that differ are the differing
+// pixels, and the lowest one set is the top one of the eight rows the byte holds.
 #include "engine/lcdcompare.h"
 
 #include <bit>
@@ -19,35 +19,39 @@ unsigned BitsSet(unsigned bits) {
 }  // namespace
 
 LcdDifference CompareLcd(const uint8_t (&shown)[LCD_BYTES], const uint8_t (&expected)[LCD_BYTES]) {
-    LcdDifference difference;
-    bool found = false;
-    for (int page = 0; page < LCD_PAGES; ++page) {
-        const uint8_t* a = shown + page * LCD_WIDTH;
-        const uint8_t* b = expected + page * LCD_WIDTH;
-        unsigned rowsDiffering = 0;  // bit r: row 8 x page + r differs somewhere
-        for (int x = 0; x < LCD_WIDTH; ++x) {
-            const unsigned bits = static_cast<unsigned>(a[x] ^ b[x]);
-            difference.pixels = static_cast<uint16_t>(difference.pixels + BitsSet(bits));
-            rowsDiffering |= bits;
-        }
-        if (found || rowsDiffering == 0) continue;
-        found = true;
-        const int bit = std::countr_zero(rowsDiffering);
-        difference.row = static_cast<uint8_t>(page * 8 + bit);
-        for (int x = 0; x < LCD_WIDTH; ++x)
-            if (((a[x] ^ b[x]) >> bit) & 1u) {
-                difference.column = static_cast<uint8_t>(x);
-                break;
-            }
+    LcdComparison comparison;
+    for (int i = 0; i < LCD_BYTES; ++i) comparison.Add(shown[i], expected[i]);
+    return comparison.Result();
+}
+
+// A page's rows all lie below every row of the pages before it, and within a page the columns
+// come in order, so a differing pixel comes first exactly when its row is above any found so far.
+void LcdComparison::Add(uint8_t shown, uint8_t expected) {
+    const unsigned bits = static_cast<unsigned>(shown ^ expected);
+    const int page = at / LCD_WIDTH;
+    const int column = at % LCD_WIDTH;
+    ++at;
+    if (bits == 0) return;
+    const bool first = difference.pixels == 0;
+    difference.pixels = static_cast<uint16_t>(difference.pixels + BitsSet(bits));
+    const int row = page * 8 + std::countr_zero(bits);
+    if (first || row < difference.row) {
+        difference.row = static_cast<uint8_t>(row);
+        difference.column = static_cast<uint8_t>(column);
     }
-    return difference;
 }
 
 bool LcdDifferenceText(const LcdDifference& difference, const char* name, char* buffer,
                        std::size_t size) {
+    char tail[LCD_DIFFERENCE_TAIL_ROOM];
+    LcdDifferenceTail(difference, tail);
     NumberText text(buffer, size);
-    text.Text("the LCD differs from ").Text(name).Text(" in ").Number(difference.pixels);
+    return text.Text(LCD_DIFFERENCE_LEAD).Text(name).Text(tail).Whole();
+}
+
+void LcdDifferenceTail(const LcdDifference& difference, char (&tail)[LCD_DIFFERENCE_TAIL_ROOM]) {
+    NumberText text(tail);
+    text.Text(" in ").Number(difference.pixels);
     text.Text(difference.pixels == 1 ? " pixel, at column " : " pixels, the first at column ");
     text.Number(difference.column).Text(", row ").Number(difference.row);
-    return text.Whole();
 }

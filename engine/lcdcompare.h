@@ -20,6 +20,19 @@ struct LcdDifference {
 
 LcdDifference CompareLcd(const uint8_t (&shown)[LCD_BYTES], const uint8_t (&expected)[LCD_BYTES]);
 
+// The same comparison a byte at a time, in display-memory order (page by page from the top, each
+// page column by column from the left), for a board that reads the expected frame as it goes
+// and never holds it. After LCD_BYTES bytes, Result() is CompareLcd's.
+class LcdComparison {
+public:
+    void Add(uint8_t shown, uint8_t expected);
+    const LcdDifference& Result() const { return difference; }
+
+private:
+    LcdDifference difference;
+    uint16_t at = 0;  // the next byte's place in display memory
+};
+
 // The characters of the line besides the picture's name, its terminator included, at the most:
 // a buffer of LCD_DIFFERENCE_TEXT_ROOM + strlen(name) always holds it.
 constexpr std::size_t LCD_DIFFERENCE_TEXT_ROOM = 70;
@@ -35,3 +48,11 @@ template <std::size_t N>
 bool LcdDifferenceText(const LcdDifference& difference, const char* name, char (&buffer)[N]) {
     return LcdDifferenceText(difference, name, buffer, N);
 }
+
+// The same line in its two parts around the name, for a board that copies the name from where
+// it keeps it rather than holding it: the lead, then the name, then the tail (" in 37 pixels,
+// ..."), which a buffer of LCD_DIFFERENCE_TAIL_ROOM always holds.
+constexpr char LCD_DIFFERENCE_LEAD[] = "the LCD differs from ";
+constexpr std::size_t LCD_DIFFERENCE_TAIL_ROOM = 49;
+static_assert(sizeof LCD_DIFFERENCE_LEAD - 1 + LCD_DIFFERENCE_TAIL_ROOM == LCD_DIFFERENCE_TEXT_ROOM);
+void LcdDifferenceTail(const LcdDifference& difference, char (&tail)[LCD_DIFFERENCE_TAIL_ROOM]);

@@ -163,6 +163,21 @@ TEST(LcdCompare, TheLongestLineFitsItsRoomAndACutOneSaysSo) {
     EXPECT_STREQ("the LCD", tiny);
 }
 
+// The board prints the line in parts, copying the name between them: the same bytes, and the
+// longest tail fills its room exactly.
+TEST(LcdCompare, TheLineInPartsAroundTheNameIsTheSameLine) {
+    for (const LcdDifference& difference :
+         {LcdDifference{37, 12, 5}, LcdDifference{1, 0, 0}, LcdDifference{7296, 113, 63}}) {
+        char tail[LCD_DIFFERENCE_TAIL_ROOM];
+        LcdDifferenceTail(difference, tail);
+        EXPECT_EQ(Text(difference, "'x y.png'"),
+                  LCD_DIFFERENCE_LEAD + std::string("'x y.png'") + tail);
+    }
+    char tail[LCD_DIFFERENCE_TAIL_ROOM];
+    LcdDifferenceTail({7296, 113, 63}, tail);
+    EXPECT_EQ(LCD_DIFFERENCE_TAIL_ROOM - 1, std::strlen(tail));
+}
+
 // A fresh directory to write pictures into and read them back from; names in messages are quoted
 // as the script quotes them.
 class LcdMatch : public ::testing::Test {
