@@ -361,6 +361,18 @@ MemorySaved MemoryStore::Saved(MemorySection section) {
     return MemorySaved::written;
 }
 
+MemorySaved MemoryStore::Replace(const MemoryImage& record) {
+    if (!on) return MemorySaved::off;
+    if (std::memcmp(image.bytes, record.bytes, MEMORY_BYTES) == 0) return MemorySaved::unchanged;
+    image = record;
+    if (!Write(image)) {
+        on = false;
+        return MemorySaved::failed;
+    }
+    ++writes;
+    return MemorySaved::written;
+}
+
 bool MemoryStore::Load(MemorySection section) const {
     return on && LoadSection(image, section);
 }

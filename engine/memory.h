@@ -114,6 +114,10 @@ public:
     // Loads a stored section into State (LoadSection); false while the store is off or when the
     // section was never stored, and State is left as it is then.
     bool Load(MemorySection section) const;
+    // Takes a whole record another store kept, such as the board's RAM memory handed back at the
+    // end of its run: written when it differs from the one held, as a store hook's change is.
+    // The record is trusted as sealed; bytes from outside go through DecodeMemory first.
+    MemorySaved Replace(const MemoryImage& record);
 
     bool On() const { return on; }
     const MemoryImage& Image() const { return image; }
@@ -149,6 +153,8 @@ private:
 class RamMemory final : public MemoryStore {
 public:
     RamMemory() { Start(EmptyMemory()); }
+    // Starts over from the record the board was handed at its start, as a file is read.
+    void StartFrom(const MemoryImage& record) { Start(record); }
 
 private:
     bool Write(const MemoryImage&) override { return true; }

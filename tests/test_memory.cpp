@@ -530,6 +530,31 @@ TEST_F(MemoryStoreTest, ARefusedStoreIsNamedAndTheStoreGoesOn) {
     EXPECT_FALSE(memory.Load(MemorySection::hobbs));
 }
 
+// A whole record handed over from another store: written only when it differs, loaded from then
+// on, and not taken at all by a store that is off; a failed write switches the store off.
+TEST_F(MemoryStoreTest, AWholeRecordReplacesTheOneHeldWhenItDiffers) {
+    State.HobbsHours = 77;
+    const MemoryImage record = Taken({MemorySection::hobbs});
+    State.HobbsHours = 0;
+    TestMedium memory;
+    EXPECT_EQ(MemorySaved::off, memory.Replace(record));
+    memory.Begin(EmptyMemory());
+    EXPECT_EQ(MemorySaved::unchanged, memory.Replace(EmptyMemory()));
+    EXPECT_EQ(0, memory.attempts);
+    EXPECT_EQ(MemorySaved::written, memory.Replace(record));
+    EXPECT_EQ(BytesOf(record), memory.written);
+    EXPECT_EQ(BytesOf(record), BytesOf(memory.Image()));
+    EXPECT_EQ(1u, memory.Writes());
+    EXPECT_EQ(MemorySaved::unchanged, memory.Replace(record));
+    EXPECT_TRUE(memory.Load(MemorySection::hobbs));
+    EXPECT_EQ(77u, State.HobbsHours);
+
+    memory.fails = true;
+    EXPECT_EQ(MemorySaved::failed, memory.Replace(EmptyMemory()));
+    EXPECT_FALSE(memory.On());
+    EXPECT_EQ(2, memory.attempts);
+}
+
 // The board's memory: on from the start, every store kept in RAM for the run.
 TEST_F(MemoryStoreTest, TheBoardsMemoryKeepsEveryStoreInRam) {
     RamMemory memory;
@@ -542,6 +567,21 @@ TEST_F(MemoryStoreTest, TheBoardsMemoryKeepsEveryStoreInRam) {
     const MemoryImage image = TakenAll();
     EXPECT_EQ(BytesOf(image), BytesOf(memory.Image()));
     EXPECT_EQ(MEMORY_BYTES, sizeof(MemoryImage));
+}
+
+// Started from the record the board was handed, it loads that record's sections.
+TEST_F(MemoryStoreTest, TheBoardsMemoryStartsFromTheRecordItWasHanded) {
+    SetSectionTo(MemorySection::flightLog, RangeEnd::high);
+    const std::vector<uint32_t> log = SectionValues(MemorySection::flightLog);
+    const MemoryImage record = Taken({MemorySection::flightLog});
+    Scramble(MemorySection::flightLog);
+    RamMemory memory;
+    memory.StartFrom(record);
+    EXPECT_TRUE(memory.On());
+    EXPECT_TRUE(memory.Load(MemorySection::flightLog));
+    EXPECT_EQ(log, SectionValues(MemorySection::flightLog));
+    EXPECT_FALSE(memory.Load(MemorySection::settings));
+    EXPECT_EQ(BytesOf(record), BytesOf(memory.Image()));
 }
 
 }  // namespace
