@@ -5,8 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/hookcalls.h"
 #include "engine/instrument.h"
+#include "engine/lcdcompare.h"
+#include "engine/memory.h"
 #include "engine/readout.h"
+#include "firmware/semihosting.h"
 #include "firmware/stimulus.h"
 #include "lcd/lcd.h"
 
@@ -14,15 +18,19 @@ namespace {
 
 // The names a script prints are short; a longer one is not in the table.
 constexpr std::size_t NAME_MAX = 64;
+// The host names the path the memory goes back to: "/proc/self/fd/N".
+constexpr std::size_t MEMORY_PATH_MAX = 64;
 
 }  // namespace
 
-Board::Board(StimulusReader& stimulus, Console& out, Console& err, CycleCounter* counter)
-    : stimulus(stimulus), out(out), err(err), counter(counter) {}
+Board::Board(StimulusReader& stimulus, RunSampleReader& samples, RamMemory& memory, Console& out,
+             Console& err, CycleCounter* counter)
+    : stimulus(stimulus), samples(samples), memory(memory), out(out), err(err), counter(counter) {}
 
 int Board::Run() {
     while (RunNext() != Outcome::stop) {
     }
+    HandMemoryBack();
     return status;
 }
 
@@ -55,6 +63,16 @@ Board::Outcome Board::RunNext() {
     case Stimulus::wait:
         if (!stimulus.U32(number)) return BrokenTable();
         return Control({Kind::wait, number});
+    case Stimulus::play:
+        return Play();
+    case Stimulus::stopRun:
+        return Control({Kind::stopRun});
+    case Stimulus::waitRun:
+        return Control({Kind::waitRun});
+    case Stimulus::match:
+        return Match();
+    case Stimulus::memory:
+        return Memory();
     case Stimulus::lcd:
         return Lcd();
     case Stimulus::print:
@@ -89,10 +107,11 @@ Board::Outcome Board::BrokenTable() {
     return Outcome::stop;
 }
 
-// No watch looks at the board's steps or cycles, so a control always runs to its end.
+// No watch looks at the board's steps or cycles, so a control always runs to its end; a run whose
+// samples the table did not hold has ended early, which only a broken table does.
 Board::Outcome Board::Control(const ControlEvent& event) {
     Apply(runner, event);
-    return Outcome::next;
+    return samples.Broken() ? BrokenTable() : Outcome::next;
 }
 
 // A cycle while off is refused with the text that follows in the table; the instructions of the
@@ -173,4 +192,78 @@ Board::Outcome Board::Expect() {
     status = BOARD_EXPECT_FAILED;
     finished = true;
     return Outcome::stop;
+}
+
+// Clamped values are said before the run starts, as tq5-script says them.
+Board::Outcome Board::Play() {
+    uint16_t warning = 0;
+    if (!stimulus.U16(warning)) return BrokenTable();
+    if (warning > 0) {
+        if (!stimulus.CopyTo(err, warning)) return BrokenTable();
+        err.Write("\n");
+    }
+    uint32_t at = 0;
+    uint32_t count = 0;
+    ControlEvent play{ControlEvent::Kind::play};
+    if (!stimulus.U32(at) || !stimulus.U32(count) || !samples.Start(at, count, play.run))
+        return BrokenTable();
+    return Control(play);
+}
+
+// The expected frame is compared as it is read, and the name copied from the table into the
+// line: neither is held in RAM.
+Board::Outcome Board::Match() {
+    const uint8_t* shown = ShownFrame().lcd;
+    LcdComparison comparison;
+    for (int i = 0; i < LCD_BYTES; ++i) {
+        uint8_t expected = 0;
+        if (!stimulus.Byte(expected)) return BrokenTable();
+        comparison.Add(shown[i], expected);
+    }
+    uint16_t nameLength = 0;
+    if (!stimulus.U16(nameLength)) return BrokenTable();
+    const LcdDifference& difference = comparison.Result();
+    if (difference.pixels == 0) return stimulus.Skip(nameLength) ? Outcome::next : BrokenTable();
+    err.Write("line ");
+    err.Number(line);
+    err.Write(": ");
+    err.Write(LCD_DIFFERENCE_LEAD);
+    if (!stimulus.CopyTo(err, nameLength)) return BrokenTable();
+    char tail[LCD_DIFFERENCE_TAIL_ROOM];
+    LcdDifferenceTail(difference, tail);
+    err.Write(tail);
+    err.Write("\n");
+    status = BOARD_EXPECT_FAILED;
+    finished = true;
+    return Outcome::stop;
+}
+
+// The memory is attached as at program start: the saved counters, code and log load at once.
+Board::Outcome Board::Memory() {
+    MemoryImage record;
+    uint8_t length = 0;
+    char path[MEMORY_PATH_MAX];
+    if (!stimulus.Bytes(reinterpret_cast<char*>(record.bytes), MEMORY_BYTES) ||
+        !stimulus.Byte(length) || length >= MEMORY_PATH_MAX || !stimulus.Bytes(path, length))
+        return BrokenTable();
+    path[length] = '\0';
+    memoryBack = semihosting::Open(path, semihosting::Mode::writeBinary);
+    if (memoryBack < 0) {
+        err.Write("tq5-firmware: cannot hand the memory back to ");
+        err.Write(path);
+        err.Write("\n");
+        status = BOARD_FAILED;
+        finished = true;
+        return Outcome::stop;
+    }
+    memory.StartFrom(record);
+    AttachMemory(&memory);
+    return Outcome::next;
+}
+
+void Board::HandMemoryBack() {
+    if (memoryBack < 0) return;
+    if (semihosting::Write(memoryBack, memory.Image().bytes, MEMORY_BYTES)) return;
+    err.Write("tq5-firmware: the memory cannot be handed back\n");
+    status = BOARD_FAILED;
 }

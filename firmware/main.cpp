@@ -1,6 +1,7 @@
-// The firmware's start: the console, the stimulus table the command line names, the board's
-// driver, and the exit status handed to the host. With "figures" after the table, the stack's
-// high-water mark and the instructions of every `cycle` run go to standard error as well.
+// The firmware's start: the console, the stimulus table the command line names (opened twice: its
+// records, and the samples of the runs it plays), the board's driver, and the exit status handed
+// to the host. With "figures" after the table, the stack's high-water mark and the instructions
+// of every `cycle` run go to standard error as well.
 #include <cstring>
 
 #include "firmware/board.h"
@@ -8,14 +9,20 @@
 #include "firmware/semihosting.h"
 #include "firmware/startup.h"
 #include "firmware/stimulus.h"
+#include "engine/memory.h"
 #include "engine/readout.h"
 
 namespace {
 
+// The instrument's memory: a region of RAM for the run, which the table may start from a record
+// and the board hands back at the end. Outside the stack, so the link map shows its size.
+RamMemory memory;
+
 constexpr std::size_t COMMAND_LINE_MAX = 256;
 // "tq5-firmware TABLE [figures]": opens the table; its own frame, so the line's buffer is off the
 // stack before the instrument runs.
-[[gnu::noinline]] bool OpenTable(StimulusReader& stimulus, bool& figures, Console& err) {
+[[gnu::noinline]] bool OpenTable(StimulusReader& stimulus, RunSampleReader& samples,
+                                 bool& figures, Console& err) {
     char line[COMMAND_LINE_MAX] = {};
     if (!semihosting::CommandLine(line, sizeof line)) {
         err.Write("tq5-firmware: no command line\n");
@@ -30,7 +37,7 @@ constexpr std::size_t COMMAND_LINE_MAX = 256;
     char* option = std::strchr(table, ' ');
     if (option) *option++ = '\0';
     figures = option && std::strcmp(option, "figures") == 0;
-    if (stimulus.Open(table)) return true;
+    if (stimulus.Open(table) && samples.Open(table)) return true;
     err.Write("tq5-firmware: cannot read the stimulus table ");
     err.Write(table);
     err.Write("\n");
@@ -43,10 +50,11 @@ int main() {
     Console out(false);
     Console err(true);
     StimulusReader stimulus;
+    RunSampleReader samples;
     bool figures = false;
-    if (!OpenTable(stimulus, figures, err)) return BOARD_FAILED;
+    if (!OpenTable(stimulus, samples, figures, err)) return BOARD_FAILED;
     CycleCounter counter;
-    Board board(stimulus, out, err, figures ? &counter : nullptr);
+    Board board(stimulus, samples, memory, out, err, figures ? &counter : nullptr);
     const int status = board.Run();
     if (figures) {
         err.Write("stack: ");

@@ -10,6 +10,7 @@ enum Operation : uint32_t {
     SYS_OPEN = 0x01,
     SYS_WRITE = 0x05,
     SYS_READ = 0x06,
+    SYS_SEEK = 0x0A,
     SYS_GET_CMDLINE = 0x15,
     SYS_EXIT_EXTENDED = 0x20,
 };
@@ -50,6 +51,11 @@ std::size_t Read(int handle, void* bytes, std::size_t count) {
                                count};
     const int notRead = Call(SYS_READ, block);
     return notRead < 0 || static_cast<std::size_t>(notRead) > count ? 0 : count - notRead;
+}
+
+bool Seek(int handle, uint32_t position) {
+    const uint32_t block[2] = {static_cast<uint32_t>(handle), position};
+    return Call(SYS_SEEK, block) == 0;
 }
 
 bool CommandLine(char* text, std::size_t size) {

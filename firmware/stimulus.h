@@ -21,7 +21,20 @@ enum class Stimulus : uint8_t {
               // alone for a longer one, which no value equals;
               // u16 text: the message's start, which the value found ends
     fail,     // u8 exit status; u16 text: the reason, reported as "line N: reason"
+    play,     // u16 text: the warning for clamped values, said on standard error (none: empty);
+              // u32 where the run's samples start in the table, u32 how many (at least one)
+    stopRun,  //
+    waitRun,  //
+    match,    // the expected frame, LCD_BYTES bytes of display memory; u16 text: the picture's
+              // name as messages show it
+    memory,   // only first, and only for a run with memory: the record it starts from,
+              // MEMORY_BYTES; u8 text: the path the board hands the final record back to
 };
+
+// A run's samples lie in a part of the table of their own, after the records, each one a u32
+// time in milliseconds and a u64 value (engine/runplay.h); the board reads them through a handle
+// of their own as the run plays.
+constexpr uint32_t RUN_SAMPLE_BYTES = 12;
 
 constexpr uint8_t STIMULUS_MAGIC[4] = {'T', 'Q', '5', 'S'};
 

@@ -132,9 +132,6 @@ Outcome Cycle(Session& s, Words args) {
     return Control(s, {ControlEvent::Kind::cycle, cycles});
 }
 
-// `wait run`: until the run that plays has ended.
-constexpr std::string_view UNTIL_RUN_ENDS = "run";
-
 std::string CheckWait(Words args) {
     if (args[0] == UNTIL_RUN_ENDS) return {};
     const Duration duration = ParseDuration(args[0]);
@@ -160,8 +157,7 @@ std::string CheckPlay(Words args) {
 }
 
 Outcome Play(Session& s, Words args) {
-    const std::string path(args[0]);
-    RunFile run = ReadRunFile(path, Printable(path));
+    RunFile run = ReadPlayFile(args[0]);
     if (run.Refused()) return s.Fail(EXIT_BAD_INPUT, run.error);
     if (!run.warning.empty()) {
         s.progress.Finish();
@@ -213,11 +209,10 @@ Outcome Shot(Session& s, Words args) {
 // in a picture beside it. A picture that cannot be read is never written in its place.
 Outcome Match(Session& s, Words args) {
     const std::string path(args[0]);
-    const std::string name = Quoted(path);
+    const std::string name = MatchName(path);
     LcdReference reference;
     std::string refusal;
-    if (!ReadLcdReference(path.c_str(), name, reference, refusal))
-        return s.Fail(EXIT_BAD_INPUT, refusal);
+    if (!ReadMatchPicture(path, reference, refusal)) return s.Fail(EXIT_BAD_INPUT, refusal);
     const Frame shown = ShownFrame();
     const LcdDifference difference = CompareLcd(shown.lcd, reference.frame);
     if (difference.pixels == 0) return Outcome::next;
@@ -383,6 +378,18 @@ std::string CommandRefusal(std::span<const std::string_view> words) {
 
 std::string ExpectFailure(std::string_view name, std::string_view expected) {
     return "expected " + std::string(name) + "=" + Printable(expected) + ", got ";
+}
+
+RunFile ReadPlayFile(std::string_view path) {
+    return ReadRunFile(std::string(path), Printable(path));
+}
+
+bool ReadMatchPicture(std::string_view path, LcdReference& reference, std::string& refusal) {
+    return ReadLcdReference(std::string(path).c_str(), MatchName(path), reference, refusal);
+}
+
+std::string MatchName(std::string_view path) {
+    return Quoted(path);
 }
 
 Outcome RunCommand(Session& session, std::span<const std::string_view> words) {

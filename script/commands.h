@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runfile.h"
+#include "png/lcdmatch.h"
 #include "script/session.h"
 
 // Runs one command; words[0] is the command's name, the rest its arguments.
@@ -17,10 +19,18 @@ Outcome RunCommand(Session& session, std::span<const std::string_view> words);
 std::string CommandRefusal(std::span<const std::string_view> words);
 extern const char* const CYCLE_WHILE_OFF;
 extern const char* const CYCLE_IN_SPLASH;
+// `wait run`: time passes until the run that plays has ended.
+constexpr std::string_view UNTIL_RUN_ENDS = "run";
 // A command of the table above (on, off, ..., set).
 bool IsCommand(std::string_view name);
 // The start of a failed expect's message, "expected NAME=VALUE, got ", which the value found ends.
 std::string ExpectFailure(std::string_view name, std::string_view expected);
+// The run `play FILE` plays, read and refused or warned about in the words of its messages.
+RunFile ReadPlayFile(std::string_view path);
+// The picture `match FILE` compares with, and its name as match's messages show it; false, with
+// the reason, when it is missing or no LCD picture.
+bool ReadMatchPicture(std::string_view path, LcdReference& reference, std::string& refusal);
+std::string MatchName(std::string_view path);
 
 constexpr const char* USAGE =
     "usage: tq5-script [-h|--help] [--version] [--memory FILE] [--] [SCRIPT]";

@@ -1,5 +1,6 @@
 // tq5-firmware-run: runs a tq5-script script on the instrument's firmware in QEMU, and prints what
-// tq5-script prints for it, with the same exit status.
+// tq5-script prints for it, with the same exit status; with --memory, the instrument's memory
+// kept in a file as tq5-script keeps it.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -9,10 +10,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/memoryfile.h"
 #include "firmware/runner/stimulustable.h"
 #include "firmware/stimulus.h"
 #include "script/printable.h"
@@ -23,7 +26,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* USAGE =
-    "usage: tq5-firmware-run [-h|--help] [--image ELF] [--figures] [--] [SCRIPT]";
+    "usage: tq5-firmware-run [-h|--help] [--image ELF] [--memory FILE] [--figures] [--] [SCRIPT]";
 constexpr const char* QEMU = "qemu-system-arm";
 // The firmware could not be run at all: no emulator, no image, a crash. Not one of the script's,
 // and the board's own for a table it cannot read or a processor fault.
@@ -51,15 +54,23 @@ void PrintHelp() {
                     i + 2 < std::size(BOARD_COMMANDS)   ? ", "
                     : i + 1 < std::size(BOARD_COMMANDS) ? " and "
                                                         : ";\n");
-    std::printf("a line with another command (shot, set) is refused with status 2.\n\n"
+    std::printf("a line with another command (shot, set) is refused with status 2. The runs\n"
+                "play reads and the pictures match reads are read here, as tq5-script reads\n"
+                "them, and go to the board in its stimulus table. One thing differs: a match\n"
+                "that fails names the difference in tq5-script's words, but writes no\n"
+                "difference picture; only tq5-script writes one.\n\n"
                 "Options:\n"
-                "  -h, --help    print this help and exit\n"
-                "  --image ELF   the firmware image (default: %s)\n"
-                "  --figures     count instructions (QEMU's -icount) and add to standard error\n"
-                "                the instructions of each cycle run and the stack's high-water\n"
-                "                mark\n"
-                "\nExit status: as tq5-script's (0, 1 an expect failed, 2 bad input), or %d when\n"
-                "the firmware could not be run.\n",
+                "  -h, --help      print this help and exit\n"
+                "  --image ELF     the firmware image (default: %s)\n"
+                "  --memory FILE   the instrument's memory, in tq5-script's file: read from FILE\n"
+                "                  at the start, kept in the board's RAM through the run, and\n"
+                "                  written back to FILE at its end if it changed (without it nothing\n"
+                "                  is read or written)\n"
+                "  --figures       count instructions (QEMU's -icount) and add to standard error\n"
+                "                  the instructions of each cycle run and the stack's high-water\n"
+                "                  mark\n"
+                "\nExit status: as tq5-script's (0, 1 an expect or match failed, 2 bad input), or\n"
+                "%d when the firmware could not be run.\n",
                 TQ5_FIRMWARE_IMAGE, EXIT_NOT_RUN);
 }
 
@@ -75,9 +86,13 @@ std::FILE* WriteTable(const std::vector<uint8_t>& bytes) {
     return file;
 }
 
-int RunQemu(const std::string& image, int tableFd, bool figures) {
-    std::string semihosting = "enable=on,target=native,arg=tq5-firmware,arg=/proc/self/fd/" +
-                              std::to_string(tableFd);
+// The path under which the emulator, a child of this process, opens one of its files.
+std::string HostPath(std::FILE* file) {
+    return "/proc/self/fd/" + std::to_string(fileno(file));
+}
+
+int RunQemu(const std::string& image, std::FILE* table, bool figures) {
+    std::string semihosting = "enable=on,target=native,arg=tq5-firmware,arg=" + HostPath(table);
     if (figures) semihosting += ",arg=figures";
     std::vector<std::string> args = {QEMU,  "-M",      "mps2-an385", "-cpu",
                                      "cortex-m3", "-nographic", "-semihosting-config",
@@ -113,10 +128,62 @@ bool IsDirectory(std::FILE* file) {
     return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The memory as tq5-script keeps it: MemoryFile's lock, its rules for a damaged file and its safe
+// write. The board keeps the record in RAM through the run and hands it back into a file of the
+// runner's; the record is checked as any memory read is before it goes to FILE.
+class BoardMemory {
+public:
+    explicit BoardMemory(const char* path) : file(path) {}
+
+    // Opens FILE and, when the memory is on, the file the board hands the record back to; a
+    // memory that cannot be used is said once, and the script runs without it. False when the
+    // hand-back file cannot be made.
+    bool Open(std::optional<StimulusMemory>& start) {
+        const std::string message = file.Open();
+        if (!message.empty()) std::fprintf(stderr, "tq5-firmware-run: %s\n", message.c_str());
+        if (!file.On()) return true;
+        back = std::tmpfile();
+        if (!back) return false;
+        start = StimulusMemory{file.Image(), HostPath(back)};
+        return true;
+    }
+
+    // After the board ran to its end: what it handed back goes to FILE if it changed. False when
+    // the board handed back no memory.
+    bool Keep() {
+        if (!back) return true;
+        uint8_t bytes[MEMORY_BYTES + 1];  // one more, to tell a record that is too long
+        std::rewind(back);
+        const std::size_t length = std::fread(bytes, 1, sizeof bytes, back);
+        MemoryImage record;
+        const MemoryFault fault = DecodeMemory(bytes, length, record);
+        if (fault.kind != MemoryFaultKind::none) {
+            std::fprintf(stderr,
+                         "tq5-firmware-run: the board handed back no memory (%s); %s is left as "
+                         "it was\n",
+                         MemoryFaultText(fault).c_str(), Printable(file.Path()).c_str());
+            return false;
+        }
+        file.Replace(record);
+        const std::string message = file.TakeMessage();
+        if (!message.empty()) std::fprintf(stderr, "tq5-firmware-run: %s\n", message.c_str());
+        return true;
+    }
+
+    ~BoardMemory() {
+        if (back) std::fclose(back);
+    }
+
+private:
+    MemoryFile file;
+    std::FILE* back = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* path = nullptr;
+    const char* memoryPath = nullptr;
     std::string image = TQ5_FIRMWARE_IMAGE;
     bool figures = false;
     bool options = true;
@@ -133,6 +200,9 @@ int main(int argc, char** argv) {
             } else if (arg == "--image") {
                 if (++i == argc) return UsageError("--image needs the image's path");
                 image = argv[i];
+            } else if (arg == "--memory") {
+                if (++i == argc) return UsageError("--memory needs a FILE");
+                memoryPath = argv[i];
             } else {
                 return UsageError("unknown option " + Quoted(arg));
             }
@@ -161,12 +231,25 @@ int main(int argc, char** argv) {
         return Fail(EXIT_NOT_RUN, "cannot read the firmware image " + Printable(image) + ": " +
                                       std::strerror(errno) + " (make firmware builds it)");
 
-    std::FILE* file = WriteTable(table.bytes);
+    // The memory is opened once the script is known to run, as tq5-script opens it at the start.
+    std::optional<BoardMemory> memory;
+    std::optional<StimulusMemory> start;
+    if (memoryPath && !memory.emplace(memoryPath).Open(start))
+        return Fail(EXIT_NOT_RUN, std::string("cannot make the file the board hands the memory "
+                                              "back to: ") +
+                                      std::strerror(errno));
+    std::vector<uint8_t> bytes;
+    if (!StimulusBytes(table, start ? &*start : nullptr, bytes))
+        return Fail(EXIT_NOT_RUN, "the runs the script plays do not fit the stimulus table's "
+                                  "4 GB");
+    std::FILE* file = WriteTable(bytes);
     if (!file)
         return Fail(EXIT_NOT_RUN, std::string("cannot write the stimulus table: ") +
                                       std::strerror(errno));
     std::fflush(stdout);
-    const int status = RunQemu(image, fileno(file), figures);
+    int status = RunQemu(image, file, figures);
     std::fclose(file);
+    // A board that failed (status 4) may not have run to its end: FILE is left as it was.
+    if (memory && status != EXIT_NOT_RUN && !memory->Keep()) status = EXIT_NOT_RUN;
     return status;
 }

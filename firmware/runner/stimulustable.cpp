@@ -1,7 +1,9 @@
-// Each script line checked by the script's own parsing and messages, then written as a record.
+// Each script line checked by the script's own parsing and messages, then written as a record; a
+// run or a picture is read as tq5-script reads it, refused in its words.
 #include "firmware/runner/stimulustable.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "firmware/stimulus.h"
@@ -13,8 +15,9 @@
 #include "script/session.h"
 #include "engine/readout.h"
 
-const char* const BOARD_COMMANDS[10] = {"on",    "off",  "key", "slider", "keyfast",
-                                        "cycle", "wait", "lcd", "print",  "expect"};
+const char* const BOARD_COMMANDS[13] = {"on",   "off",  "key",  "slider", "keyfast",
+                                        "cycle", "wait", "play", "stop",  "lcd",
+                                        "match", "print", "expect"};
 
 static_assert(BOARD_EXPECT_FAILED == EXIT_EXPECT_FAILED && BOARD_BAD_INPUT == EXIT_BAD_INPUT,
               "the board exits as tq5-script does");
@@ -27,6 +30,7 @@ constexpr std::size_t NAMES_PER_RECORD = UINT8_MAX;
 class Writer {
 public:
     explicit Writer(std::vector<uint8_t>& bytes) : bytes(bytes) {}
+    std::size_t Size() const { return bytes.size(); }
     void Record(Stimulus command, uint64_t line) {
         Byte(static_cast<uint8_t>(command));
         U32(static_cast<uint32_t>(std::min<uint64_t>(line, UINT32_MAX)));
@@ -39,6 +43,9 @@ public:
     void U32(uint32_t value) {
         U16(static_cast<uint16_t>(value));
         U16(static_cast<uint16_t>(value >> 16));
+    }
+    void Bytes(const uint8_t* from, std::size_t count) {
+        bytes.insert(bytes.end(), from, from + count);
     }
     void ShortText(std::string_view text) {  // a name: checked against the names, so short
         Byte(static_cast<uint8_t>(text.size()));
@@ -76,13 +83,42 @@ uint32_t Number(std::string_view word) {
     return static_cast<uint32_t>(value);
 }
 
-// A line whose arguments have passed CommandRefusal.
-void WriteCommand(Writer& out, uint64_t line, const std::vector<std::string_view>& words) {
+// A run as the board plays it: its clamped values' warning, and where its samples lie.
+struct PlayedRun {
+    std::string warning;
+    uint32_t at = 0;  // in the runs' part
+    uint32_t count = 0;
+};
+
+// Writes the table's records and its runs' part; each run file is read once, however often it is
+// played.
+class TableWriter {
+public:
+    explicit TableWriter(StimulusTable& table) : table(table) {}
+
+    // A line whose arguments have passed CommandRefusal. The reason a file it names is refused
+    // with status 2, as tq5-script refuses it; an empty text when the line was written.
+    std::string Command(uint64_t line, const std::vector<std::string_view>& words);
+    void Failure(uint64_t line, int status, std::string_view reason);
+    void End(uint64_t line) { out.Record(Stimulus::end, line); }
+
+private:
+    std::string Play(uint64_t line, std::string_view path);
+    std::string Match(uint64_t line, std::string_view path);
+
+    StimulusTable& table;
+    Writer out{table.records};
+    Writer runs{table.runs};
+    std::map<std::string, PlayedRun, std::less<>> played;
+};
+
+std::string TableWriter::Command(uint64_t line, const std::vector<std::string_view>& words) {
     const std::string_view name = words[0];
-    if (name == "on" || name == "off" || name == "lcd") {
+    if (name == "on" || name == "off" || name == "lcd" || name == "stop") {
         out.Record(name == "on"    ? Stimulus::on
                    : name == "off" ? Stimulus::off
-                                   : Stimulus::lcd,
+                   : name == "lcd" ? Stimulus::lcd
+                                   : Stimulus::stopRun,
                    line);
     } else if (name == "key") {
         out.Record(Stimulus::key, line);
@@ -97,9 +133,15 @@ void WriteCommand(Writer& out, uint64_t line, const std::vector<std::string_view
         out.Record(Stimulus::cycle, line);
         out.U32(words.size() > 1 ? Number(words[1]) : 1);
         out.Text(CYCLE_WHILE_OFF);
+    } else if (name == "wait" && words[1] == UNTIL_RUN_ENDS) {
+        out.Record(Stimulus::waitRun, line);
     } else if (name == "wait") {
         out.Record(Stimulus::wait, line);
         out.U32(static_cast<uint32_t>(ParseDuration(words[1]).steps));
+    } else if (name == "play") {
+        return Play(line, words[1]);
+    } else if (name == "match") {
+        return Match(line, words[1]);
     } else if (name == "print") {
         for (std::size_t first = 1; first < words.size(); first += NAMES_PER_RECORD) {
             const std::size_t count = std::min(NAMES_PER_RECORD, words.size() - first);
@@ -116,9 +158,44 @@ void WriteCommand(Writer& out, uint64_t line, const std::vector<std::string_view
             out.Byte(VALUE_TOO_LONG);
         out.Text(ExpectFailure(words[1], words[2]));
     }
+    return {};
 }
 
-void WriteFailure(Writer& out, uint64_t line, int status, std::string_view reason) {
+// The samples go into the runs' part as the board reads them, the run as a whole never being in
+// the board's RAM.
+std::string TableWriter::Play(uint64_t line, std::string_view path) {
+    auto run = played.find(path);
+    if (run == played.end()) {
+        const RunFile file = ReadPlayFile(path);
+        if (file.Refused()) return file.error;
+        PlayedRun samples{file.warning, static_cast<uint32_t>(runs.Size()),
+                          static_cast<uint32_t>(file.samples.size())};
+        for (const RunSample& sample : file.samples) {
+            runs.U32(sample.timeMs);
+            runs.U32(static_cast<uint32_t>(sample.value));
+            runs.U32(static_cast<uint32_t>(sample.value >> 32));
+        }
+        run = played.emplace(std::string(path), std::move(samples)).first;
+    }
+    out.Record(Stimulus::play, line);
+    out.Text(run->second.warning);
+    table.runOffsets.push_back(out.Size());
+    out.U32(run->second.at);
+    out.U32(run->second.count);
+    return {};
+}
+
+std::string TableWriter::Match(uint64_t line, std::string_view path) {
+    LcdReference reference;
+    std::string refusal;
+    if (!ReadMatchPicture(path, reference, refusal)) return refusal;
+    out.Record(Stimulus::match, line);
+    out.Bytes(reference.frame, LCD_BYTES);
+    out.Text(MatchName(path));
+    return {};
+}
+
+void TableWriter::Failure(uint64_t line, int status, std::string_view reason) {
     out.Record(Stimulus::fail, line);
     out.Byte(static_cast<uint8_t>(status));
     out.Text(reason);
@@ -128,8 +205,7 @@ void WriteFailure(Writer& out, uint64_t line, int status, std::string_view reaso
 
 StimulusTable MakeStimulusTable(std::FILE* script) {
     StimulusTable table;
-    table.bytes.assign(std::begin(STIMULUS_MAGIC), std::end(STIMULUS_MAGIC));
-    Writer out(table.bytes);
+    TableWriter out(table);
     LineReader reader(script);
     std::vector<std::string_view> words;
     std::string error;
@@ -138,17 +214,17 @@ StimulusTable MakeStimulusTable(std::FILE* script) {
         const uint64_t line = reader.LineNumber();
         switch (result) {
         case LineReader::Result::end:
-            out.Record(Stimulus::end, line);
+            out.End(line);
             return table;
         case LineReader::Result::tooLong:
         case LineReader::Result::readError:
-            WriteFailure(out, line, EXIT_BAD_INPUT, reader.Failure(result));
+            out.Failure(line, EXIT_BAD_INPUT, reader.Failure(result));
             return table;
         case LineReader::Result::line:
             break;
         }
         if (!SplitWords(reader.Line(), words, error)) {
-            WriteFailure(out, line, EXIT_BAD_INPUT, error);
+            out.Failure(line, EXIT_BAD_INPUT, error);
             return table;
         }
         if (words.empty()) continue;
@@ -157,11 +233,34 @@ StimulusTable MakeStimulusTable(std::FILE* script) {
                             Quoted(words[0]) + " (it takes " + BoardCommandList() + ")";
             return table;
         }
-        const std::string refusal = CommandRefusal(words);
+        std::string refusal = CommandRefusal(words);
+        if (refusal.empty()) refusal = out.Command(line, words);
         if (!refusal.empty()) {
-            WriteFailure(out, line, EXIT_BAD_INPUT, refusal);
+            out.Failure(line, EXIT_BAD_INPUT, refusal);
             return table;
         }
-        WriteCommand(out, line, words);
     }
+}
+
+bool StimulusBytes(const StimulusTable& table, const StimulusMemory* memory,
+                   std::vector<uint8_t>& bytes) {
+    bytes.assign(std::begin(STIMULUS_MAGIC), std::end(STIMULUS_MAGIC));
+    Writer out(bytes);
+    if (memory) {
+        out.Record(Stimulus::memory, 0);
+        out.Bytes(memory->record.bytes, MEMORY_BYTES);
+        out.ShortText(memory->backPath);
+    }
+    const std::size_t recordsAt = bytes.size();
+    const std::size_t runsAt = recordsAt + table.records.size();
+    if (runsAt + table.runs.size() > UINT32_MAX) return false;
+    out.Bytes(table.records.data(), table.records.size());
+    for (const std::size_t offset : table.runOffsets) {
+        uint8_t* at = bytes.data() + recordsAt + offset;
+        const uint32_t value = static_cast<uint32_t>(
+            runsAt + (at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24));
+        for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+    out.Bytes(table.runs.data(), table.runs.size());
+    return true;
 }
