@@ -54,5 +54,6 @@ bool LcdDifferenceText(const LcdDifference& difference, const char* name, char (
 // ..."), which a buffer of LCD_DIFFERENCE_TAIL_ROOM always holds.
 constexpr char LCD_DIFFERENCE_LEAD[] = "the LCD differs from ";
 constexpr std::size_t LCD_DIFFERENCE_TAIL_ROOM = 49;
-static_assert(sizeof LCD_DIFFERENCE_LEAD - 1 + LCD_DIFFERENCE_TAIL_ROOM == LCD_DIFFERENCE_TEXT_ROOM);
+static_assert(sizeof LCD_DIFFERENCE_LEAD - 1 + LCD_DIFFERENCE_TAIL_ROOM ==
+              LCD_DIFFERENCE_TEXT_ROOM);
 void LcdDifferenceTail(const LcdDifference& difference, char (&tail)[LCD_DIFFERENCE_TAIL_ROOM]);

@@ -4,13 +4,13 @@
 // of every `cycle` run go to standard error as well.
 #include <cstring>
 
+#include "engine/memory.h"
+#include "engine/readout.h"
 #include "firmware/board.h"
 #include "firmware/console.h"
 #include "firmware/semihosting.h"
 #include "firmware/startup.h"
 #include "firmware/stimulus.h"
-#include "engine/memory.h"
-#include "engine/readout.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ RamMemory memory;
 constexpr std::size_t COMMAND_LINE_MAX = 256;
 // "tq5-firmware TABLE [figures]": opens the table; its own frame, so the line's buffer is off the
 // stack before the instrument runs.
-[[gnu::noinline]] bool OpenTable(StimulusReader& stimulus, RunSampleReader& samples,
-                                 bool& figures, Console& err) {
+[[gnu::noinline]] bool OpenTable(StimulusReader& stimulus, RunSampleReader& samples, bool& figures,
+                                 Console& err) {
     char line[COMMAND_LINE_MAX] = {};
     if (!semihosting::CommandLine(line, sizeof line)) {
         err.Write("tq5-firmware: no command line\n");

@@ -15,9 +15,8 @@
 #include "script/session.h"
 #include "engine/readout.h"
 
-const char* const BOARD_COMMANDS[13] = {"on",   "off",  "key",  "slider", "keyfast",
-                                        "cycle", "wait", "play", "stop",  "lcd",
-                                        "match", "print", "expect"};
+const char* const BOARD_COMMANDS[13] = {"on",   "off",  "key", "slider", "keyfast", "cycle", "wait",
+                                        "play", "stop", "lcd", "match",  "print",   "expect"};
 
 static_assert(BOARD_EXPECT_FAILED == EXIT_EXPECT_FAILED && BOARD_BAD_INPUT == EXIT_BAD_INPUT,
               "the board exits as tq5-script does");
