@@ -1,7 +1,8 @@
 #!/bin/sh
 # The firmware's figures, printed by `make firmware`: flash and RAM by part from the link map, the
-# stack's high-water mark over the scenario and gallery runs, and the instructions per main-loop
-# cycle on the main display and on a menu, counted under QEMU's -icount (firmware/figures.tq5).
+# memory region's size from the symbols, the stack's high-water mark over the scenario and gallery
+# runs and the bundled runs played with a memory, and the instructions per main-loop cycle on the
+# main display and on a menu, counted under QEMU's -icount (firmware/figures.tq5).
 #   firmware/figures.sh BUILD      (BUILD: the host build, with firmware/ and bin/tq5-firmware-run)
 set -eu
 build=$1
@@ -65,14 +66,34 @@ sed -n '/^Linker script and memory map/,$p' "$map" | awk '
              "  several objects hold, and the map counts them in each)\n", tf, tr
   }'
 
+region=$(arm-none-eabi-nm -S -C "$build/firmware/tq5-firmware.elf" |
+       sed -n 's/^[0-9a-f]* \([0-9a-f]*\) [bB] .*::instrumentMemory$/\1/p')
+echo "  of the board's RAM, the memory region (RamMemory: the $(
+      sed -n 's/^constexpr std::size_t MEMORY_BYTES = \([0-9]*\);$/\1/p' "$source/engine/memory.h"
+      )-byte record and its store): $((0x$region)) bytes"
+
 echo
 echo "Stack and instructions, counted in QEMU (-icount shift=0: SysTick's 25 MHz is one tick per"
 echo "40 instructions):"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The instructions as the instrument runs without a memory, then with one.
+for memory in "" "--memory $work/tq5.mem"; do
+  [ -n "$memory" ] && echo "  with the memory on:"
+  "$run" --figures $memory "$source/firmware/figures.tq5" 2>&1 >/dev/null | grep '^cycles' |
+    sed -n '1s/^/  on the main display: /p; 2s/^/  on MAIN MENU:        /p'
+  rm -f "$work/tq5.mem"
+done
 high=0
 size=0
+# Each bundled run played to its end with the memory on.
+for csv in "$source"/runs/*.csv; do
+  printf 'on\nplay "%s"\nwait run\nlcd\n' "$csv" >"$work/$(basename "$csv" .csv).tq5"
+done
 for script in "$source/firmware/figures.tq5" "$source"/tests/scripts/*.tq5 \
-              "$source"/docs/gallery/*.tq5; do
-  report=$("$run" --figures "$script" 2>&1 >/dev/null) || true
+              "$source"/docs/gallery/*.tq5 "$work"/*.tq5; do
+  report=$("$run" --figures --memory "$work/tq5.mem" "$script" 2>&1 >/dev/null) || true
+  rm -f "$work/tq5.mem"
   case "$report" in *"does not take"*) continue ;; esac
   stack=$(printf '%s\n' "$report" | sed -n 's/^stack: \([0-9]*\) of \([0-9]*\) bytes$/\1 \2/p')
   if [ -n "$stack" ]; then
@@ -80,10 +101,6 @@ for script in "$source/firmware/figures.tq5" "$source"/tests/scripts/*.tq5 \
     [ "$1" -gt "$high" ] && high=$1
     size=$2
   fi
-  if [ "$script" = "$source/firmware/figures.tq5" ]; then
-    printf '%s\n' "$report" | grep '^cycles' |
-      sed -n '1s/^/  on the main display: /p; 2s/^/  on MAIN MENU:        /p'
-  fi
 done
-echo "  stack high-water mark over firmware/figures.tq5, the scenarios and the gallery:" \
-     "$high of $size bytes"
+echo "  stack high-water mark over firmware/figures.tq5, the scenarios, the gallery and the"
+echo "  bundled runs, each with the memory on: $high of $size bytes"

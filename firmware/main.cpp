@@ -16,7 +16,7 @@ namespace {
 
 // The instrument's memory: a region of RAM for the run, which the table may start from a record
 // and the board hands back at the end. Outside the stack, so the link map shows its size.
-RamMemory memory;
+RamMemory instrumentMemory;
 
 constexpr std::size_t COMMAND_LINE_MAX = 256;
 // "tq5-firmware TABLE [figures]": opens the table; its own frame, so the line's buffer is off the
@@ -54,7 +54,7 @@ int main() {
     bool figures = false;
     if (!OpenTable(stimulus, samples, figures, err)) return BOARD_FAILED;
     CycleCounter counter;
-    Board board(stimulus, samples, memory, out, err, figures ? &counter : nullptr);
+    Board board(stimulus, samples, instrumentMemory, out, err, figures ? &counter : nullptr);
     const int status = board.Run();
     if (figures) {
         err.Write("stack: ");
