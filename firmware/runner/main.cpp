@@ -18,6 +18,7 @@
 #include "engine/memoryfile.h"
 #include "firmware/runner/stimulustable.h"
 #include "firmware/stimulus.h"
+#include "script/helptext.h"
 #include "script/printable.h"
 #include "script/session.h"
 
@@ -43,22 +44,23 @@ int UsageError(const std::string& what) {
 }
 
 void PrintHelp() {
-    std::printf("%s\n"
-                "Runs SCRIPT (standard input without SCRIPT or with -), a tq5-script script, on\n"
-                "the instrument's firmware for the mps2-an385 board (a Cortex-M3) in %s,\n"
-                "and prints what tq5-script prints for it, with the same exit status. The\n"
-                "firmware takes the commands ",
-                USAGE, QEMU);
+    std::string text =
+        "Runs SCRIPT (standard input without SCRIPT or with -), a tq5-script script, "
+        "on the instrument's firmware for the mps2-an385 board (a Cortex-M3) in " +
+        std::string(QEMU) +
+        ", and prints what tq5-script prints for it, with the same exit status. "
+        "The firmware takes the commands ";
     for (std::size_t i = 0; i < std::size(BOARD_COMMANDS); ++i)
-        std::printf("%s%s", BOARD_COMMANDS[i],
-                    i + 2 < std::size(BOARD_COMMANDS)   ? ", "
-                    : i + 1 < std::size(BOARD_COMMANDS) ? " and "
-                                                        : ";\n");
-    std::printf("a line with another command (shot, set) is refused with status 2. The runs\n"
-                "play reads and the pictures match reads are read here, as tq5-script reads\n"
-                "them, and go to the board in its stimulus table. One thing differs: a match\n"
-                "that fails names the difference in tq5-script's words, but writes no\n"
-                "difference picture; only tq5-script writes one.\n\n"
+        text += std::string(BOARD_COMMANDS[i]) + (i + 2 < std::size(BOARD_COMMANDS)   ? ", "
+                                                  : i + 1 < std::size(BOARD_COMMANDS) ? " and "
+                                                                                      : "; ");
+    text += "a line with another command (shot, set) is refused with status 2. The files play "
+            "and match name are read here, as tq5-script reads them, and go to the board in its "
+            "stimulus table. One thing differs: a match that fails says so in tq5-script's "
+            "words, but writes no difference picture; only tq5-script writes one.";
+    std::printf("%s\n", USAGE);
+    PrintWrapped(stdout, text, 0, 0);
+    std::printf("\n"
                 "Options:\n"
                 "  -h, --help      print this help and exit\n"
                 "  --image ELF     the firmware image (default: %s)\n"
@@ -94,9 +96,9 @@ std::string HostPath(std::FILE* file) {
 int RunQemu(const std::string& image, std::FILE* table, bool figures) {
     std::string semihosting = "enable=on,target=native,arg=tq5-firmware,arg=" + HostPath(table);
     if (figures) semihosting += ",arg=figures";
-    std::vector<std::string> args = {QEMU,  "-M",      "mps2-an385", "-cpu",
-                                     "cortex-m3", "-nographic", "-semihosting-config",
-                                     semihosting, "-kernel",    image};
+    std::vector<std::string> args = {QEMU,        "-M",         "mps2-an385",          "-cpu",
+                                     "cortex-m3", "-nographic", "-semihosting-config", semihosting,
+                                     "-kernel",   image};
     // Under -icount every instruction is one nanosecond of the board's clock, which the
     // firmware's counter reads.
     if (figures) args.insert(args.end(), {"-icount", "shift=0"});
@@ -119,8 +121,8 @@ int RunQemu(const std::string& image, std::FILE* table, bool figures) {
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return Fail(EXIT_NOT_RUN, std::string("lost ") + QEMU);
     if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return Fail(EXIT_NOT_RUN, std::string(QEMU) + " ended by signal " +
-                                  std::to_string(WTERMSIG(status)));
+    return Fail(EXIT_NOT_RUN,
+                std::string(QEMU) + " ended by signal " + std::to_string(WTERMSIG(status)));
 }
 
 bool IsDirectory(std::FILE* file) {
@@ -244,8 +246,8 @@ int main(int argc, char** argv) {
                                   "4 GB");
     std::FILE* file = WriteTable(bytes);
     if (!file)
-        return Fail(EXIT_NOT_RUN, std::string("cannot write the stimulus table: ") +
-                                      std::strerror(errno));
+        return Fail(EXIT_NOT_RUN,
+                    std::string("cannot write the stimulus table: ") + std::strerror(errno));
     std::fflush(stdout);
     int status = RunQemu(image, file, figures);
     std::fclose(file);
