@@ -116,6 +116,12 @@ rm -rf state && mkdir state
 both "a folder that is not there"      day1.tq5 no/such/folder/tq5.mem
 printf 'a memory' >state/tq5.mem
 both "no memory in a file's place"     day2.tq5 tq5.mem/x
+# The temporary file cannot be made: tq5-script says so at its first store, the firmware's
+# runner at the end, in the same words, and neither leaves a memory.
+rm -rf state && mkdir -p state/tq5.mem.tmp
+both "a memory that cannot be written" day1.tq5 tq5.mem
+check '[ ! -e firmware/tq5.mem ] && grep -q "cannot be written" firmware.err' \
+      "said once, and nothing left"
 rm -rf state && mkdir state
 for side in reference firmware; do
   printf '%-36s ' "a memory in use ($side)"
