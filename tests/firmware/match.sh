@@ -51,7 +51,8 @@ print Power'
 run "differs in colours too" "$setup
 match colours.png
 print Rpm"
-run "differs"                "$(printf 'on\ncycle\nprint Power\nkey push\ncycle 2\nmatch "main display\302\240.png"\nprint Rpm')"
+run "differs"                "$(printf 'on\ncycle\nprint Power\nkey push\ncycle 2
+match "main display\302\240.png"\nprint Rpm')"
 run "differs, every pixel"   'on
 cycle
 match off.png'
@@ -59,7 +60,10 @@ match off.png'
 # The difference picture is tq5-script's alone.
 rm -f ./*-diff.png
 printf 'on\nmatch off.png\n' | "$firmware" >/dev/null 2>&1
-if ls ./*-diff.png >/dev/null 2>&1; then echo "the firmware's runner wrote a difference picture"; failed=1; fi
+if ls ./*-diff.png >/dev/null 2>&1; then
+  echo "the firmware's runner wrote a difference picture"
+  failed=1
+fi
 
 "$pictures" "$work" || exit 1
 run "differs in one pixel"   'match corner.png'
