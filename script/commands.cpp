@@ -165,7 +165,7 @@ Outcome Play(Session& s, Words args) {
     }
     s.run = std::move(run.samples);
     s.runReader = RunSamplesReader{s.run};
-    s.runName = path;
+    s.runName = std::string(args[0]);
     ControlEvent play{ControlEvent::Kind::play};
     if (args.size() > 1) play.value = ParseDuration(args[1]).steps * Runner::STEP.count();
     play.run = SourceOf(s.runReader);
