@@ -46,7 +46,14 @@ Board::Outcome Board::RunNext() {
         finished = true;
         return Outcome::stop;
     case Stimulus::on:
-        return Control({Kind::on});
+        if (!stimulus.Byte(byte)) return BrokenTable();
+        return Control({Kind::on, byte});
+    case Stimulus::frames:
+        return Frames();
+    case Stimulus::pauseRun:
+        return Control({Kind::pauseRun});
+    case Stimulus::resumeRun:
+        return Control({Kind::resumeRun});
     case Stimulus::off:
         return Control({Kind::off});
     case Stimulus::key:
@@ -114,13 +121,15 @@ Board::Outcome Board::Control(const ControlEvent& event) {
     return samples.Broken() ? BrokenTable() : Outcome::next;
 }
 
-// A cycle while off is refused with the text that follows in the table; the instructions of the
-// cycles run are counted when measuring.
+// A cycle while off, or during the splash, is refused with the texts that follow in the table;
+// the instructions of the cycles run are counted when measuring.
 Board::Outcome Board::Cycle() {
     uint32_t cycles = 0;
     if (!stimulus.U32(cycles)) return BrokenTable();
     if (!PowerCycleActive()) return Fail(BOARD_BAD_INPUT);
     uint16_t refusal = 0;
+    if (!stimulus.U16(refusal) || !stimulus.Skip(refusal)) return BrokenTable();
+    if (PowerPhase() == Phase::splash) return Fail(BOARD_BAD_INPUT);
     if (!stimulus.U16(refusal) || !stimulus.Skip(refusal)) return BrokenTable();
     if (cycles == 0) return Outcome::next;
     if (counter) counter->Resume();
@@ -194,6 +203,15 @@ Board::Outcome Board::Expect() {
     return Outcome::stop;
 }
 
+Board::Outcome Board::Frames() {
+    uint32_t units = 0;
+    if (!stimulus.U32(units)) return BrokenTable();
+    if (PowerPhase() != Phase::splash) return Fail(BOARD_BAD_INPUT);
+    uint16_t refusal = 0;
+    if (!stimulus.U16(refusal) || !stimulus.Skip(refusal)) return BrokenTable();
+    return Control({ControlEvent::Kind::frames, units});
+}
+
 // Clamped values are said before the run starts, as tq5-script says them.
 Board::Outcome Board::Play() {
     uint16_t warning = 0;
@@ -205,8 +223,11 @@ Board::Outcome Board::Play() {
     uint32_t at = 0;
     uint32_t count = 0;
     ControlEvent play{ControlEvent::Kind::play};
-    if (!stimulus.U32(at) || !stimulus.U32(count) || !samples.Start(at, count, play.run))
+    uint32_t from = 0;
+    if (!stimulus.U32(at) || !stimulus.U32(count) || !stimulus.U32(from) ||
+        !samples.Start(at, count, play.run))
         return BrokenTable();
+    play.value = from;
     return Control(play);
 }
 

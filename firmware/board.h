@@ -30,6 +30,7 @@ private:
     Outcome BrokenTable();
     Outcome Control(const ControlEvent& event);
     Outcome Cycle();
+    Outcome Frames();
     Outcome Lcd();
     Outcome Print();
     Outcome Expect();

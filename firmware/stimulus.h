@@ -8,12 +8,12 @@
 // Numbers are little-endian; a text is its length and its bytes, with no terminator.
 enum class Stimulus : uint8_t {
     end = 0,  // the script ended: exit status 0
-    on,       //
+    on,       // u8 frames shown before the next record; 0: the whole splash
     off,      //
     key,      // u8 key code (keyPush ... keyF2)
     slider,   // u32 position
     keyFast,  // u8 0 or 1
-    cycle,    // u32 count; u16 text: the refusal while off
+    cycle,    // u32 count; u16 text: the refusal while off; u16 text: during the splash
     wait,     // u32 steps of 100 ms
     lcd,      //
     print,    // u8 count, then each name as a u8 text
@@ -22,13 +22,17 @@ enum class Stimulus : uint8_t {
               // u16 text: the message's start, which the value found ends
     fail,     // u8 exit status; u16 text: the reason, reported as "line N: reason"
     play,     // u16 text: the warning for clamped values, said on standard error (none: empty);
-              // u32 where the run's samples start in the table, u32 how many (at least one)
+              // u32 where the run's samples start in the table, u32 how many (at least one);
+              // u32 milliseconds into the run it starts from
     stopRun,  //
     waitRun,  //
     match,    // the expected frame, LCD_BYTES bytes of display memory; u16 text: the picture's
               // name as messages show it
     memory,   // only first, and only for a run with memory: the record it starts from,
               // MEMORY_BYTES; u8 text: the path the board hands the final record back to
+    frames,     // u32 splash units; u16 text: the refusal when no splash plays
+    pauseRun,   //
+    resumeRun,  //
 };
 
 // A run's samples lie in a part of the table of their own, after the records, each one a u32

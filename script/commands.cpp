@@ -66,7 +66,7 @@ Outcome Control(Session& s, ControlEvent event) {
     case Applied::cycleInSplash:
         return s.Fail(EXIT_BAD_INPUT, CYCLE_IN_SPLASH);
     case Applied::noSplash:
-        return s.Fail(EXIT_BAD_INPUT, "frames while no splash plays");
+        return s.Fail(EXIT_BAD_INPUT, FRAMES_WITHOUT_SPLASH);
     }
     s.progress.Finish();
     return Outcome::next;
@@ -361,6 +361,7 @@ constexpr std::size_t HELP_INDENT = 25;
 
 const char* const CYCLE_WHILE_OFF = "cycle while the instrument is off";
 const char* const CYCLE_IN_SPLASH = "cycle during the splash, which runs none (frames moves it on)";
+const char* const FRAMES_WITHOUT_SPLASH = "frames while no splash plays";
 
 bool IsCommand(std::string_view name) {
     return FindCommand(name) != nullptr;

@@ -19,6 +19,7 @@ Outcome RunCommand(Session& session, std::span<const std::string_view> words);
 std::string CommandRefusal(std::span<const std::string_view> words);
 extern const char* const CYCLE_WHILE_OFF;
 extern const char* const CYCLE_IN_SPLASH;
+extern const char* const FRAMES_WITHOUT_SPLASH;
 // `wait run`: time passes until the run that plays has ended.
 constexpr std::string_view UNTIL_RUN_ENDS = "run";
 // A command of the table above (on, off, ..., set).

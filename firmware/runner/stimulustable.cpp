@@ -15,8 +15,9 @@
 #include "script/session.h"
 #include "engine/readout.h"
 
-const char* const BOARD_COMMANDS[13] = {"on",   "off",  "key", "slider", "keyfast", "cycle", "wait",
-                                        "play", "stop", "lcd", "match",  "print",   "expect"};
+const char* const BOARD_COMMANDS[16] = {
+    "on",   "off",  "key",   "slider", "keyfast", "cycle", "frames", "wait",
+    "play", "stop", "pause", "resume", "lcd",     "match", "print",  "expect"};
 
 static_assert(BOARD_EXPECT_FAILED == EXIT_EXPECT_FAILED && BOARD_BAD_INPUT == EXIT_BAD_INPUT,
               "the board exits as tq5-script does");
@@ -102,7 +103,7 @@ public:
     void End(uint64_t line) { out.Record(Stimulus::end, line); }
 
 private:
-    std::string Play(uint64_t line, std::string_view path);
+    std::string Play(uint64_t line, std::string_view path, uint32_t fromMs);
     std::string Match(uint64_t line, std::string_view path);
 
     StimulusTable& table;
@@ -113,12 +114,20 @@ private:
 
 std::string TableWriter::Command(uint64_t line, const std::vector<std::string_view>& words) {
     const std::string_view name = words[0];
-    if (name == "on" || name == "off" || name == "lcd" || name == "stop") {
-        out.Record(name == "on"    ? Stimulus::on
-                   : name == "off" ? Stimulus::off
-                   : name == "lcd" ? Stimulus::lcd
-                                   : Stimulus::stopRun,
+    if (name == "off" || name == "lcd" || name == "stop" || name == "pause" || name == "resume") {
+        out.Record(name == "off"     ? Stimulus::off
+                   : name == "lcd"   ? Stimulus::lcd
+                   : name == "stop"  ? Stimulus::stopRun
+                   : name == "pause" ? Stimulus::pauseRun
+                                     : Stimulus::resumeRun,
                    line);
+    } else if (name == "on") {
+        out.Record(Stimulus::on, line);
+        out.Byte(static_cast<uint8_t>(words.size() > 1 ? Number(words[1]) : 0));
+    } else if (name == "frames") {
+        out.Record(Stimulus::frames, line);
+        out.U32(Number(words[1]));
+        out.Text(FRAMES_WITHOUT_SPLASH);
     } else if (name == "key") {
         out.Record(Stimulus::key, line);
         out.Byte(KeyNamed(words[1])->code);
@@ -132,13 +141,15 @@ std::string TableWriter::Command(uint64_t line, const std::vector<std::string_vi
         out.Record(Stimulus::cycle, line);
         out.U32(words.size() > 1 ? Number(words[1]) : 1);
         out.Text(CYCLE_WHILE_OFF);
+        out.Text(CYCLE_IN_SPLASH);
     } else if (name == "wait" && words[1] == UNTIL_RUN_ENDS) {
         out.Record(Stimulus::waitRun, line);
     } else if (name == "wait") {
         out.Record(Stimulus::wait, line);
         out.U32(static_cast<uint32_t>(ParseDuration(words[1]).steps));
     } else if (name == "play") {
-        return Play(line, words[1]);
+        const uint64_t from = words.size() > 2 ? ParseDuration(words[2]).steps * 100 : 0;
+        return Play(line, words[1], static_cast<uint32_t>(from));
     } else if (name == "match") {
         return Match(line, words[1]);
     } else if (name == "print") {
@@ -162,7 +173,7 @@ std::string TableWriter::Command(uint64_t line, const std::vector<std::string_vi
 
 // The samples go into the runs' part as the board reads them, the run as a whole never being in
 // the board's RAM.
-std::string TableWriter::Play(uint64_t line, std::string_view path) {
+std::string TableWriter::Play(uint64_t line, std::string_view path, uint32_t fromMs) {
     auto run = played.find(path);
     if (run == played.end()) {
         const RunFile file = ReadPlayFile(path);
@@ -181,6 +192,7 @@ std::string TableWriter::Play(uint64_t line, std::string_view path) {
     table.runOffsets.push_back(out.Size());
     out.U32(run->second.at);
     out.U32(run->second.count);
+    out.U32(fromMs);
     return {};
 }
 

@@ -39,4 +39,4 @@ bool StimulusBytes(const StimulusTable& table, const StimulusMemory* memory,
                    std::vector<uint8_t>& bytes);
 
 // The commands the board takes, in the order tq5-script's help lists them.
-extern const char* const BOARD_COMMANDS[13];
+extern const char* const BOARD_COMMANDS[16];

@@ -116,7 +116,40 @@ run "empty file"             'play empty.csv'
 run "a folder"               'play folder.csv'
 run "missing argument"       'on
 play'
-run "extra argument"         'play bad.csv high.csv'
+run "extra argument"         'play bad.csv high.csv 1s'
 run "refused after a warning" 'play high.csv
 play bad.csv'
+
+# A recorded session's own lines: clicks between the splash's frames, a run from its middle,
+# paused and resumed, and what the splash refuses.
+run "clicks during the splash" "on 10
+key f2
+slider 2250
+frames 30
+print Label13 Rpm PendingKey
+frames 41
+print CurrentScreen
+cycle 2
+lcd
+on 80
+frames 1
+cycle
+print CurrentScreen Rpm MaxRpm"
+run "a run from its middle"  "on
+play \"$runs/circuit.csv\" 3.5m
+wait 1.5s
+print Label13 Rpm
+pause
+wait 10s
+print Label13
+resume
+wait 2m
+$names"
+run "cycle in the splash"    'on 5
+cycle'
+run "frames with no splash"  'on
+frames 2'
+run "frames past the end"    'on 79
+frames 3
+print CurrentScreen'
 exit $failed
