@@ -116,6 +116,56 @@ TEST(Docs, EveryScreenIsInTheGalleryAndTheMap) {
 // A gallery with one good script, one that ends elsewhere, one named after no screen and one that
 // sets fields instead of pressing keys: the good one gets its picture and its row, the others are
 // named, and so is every screen without a script.
+// Every link between the README and the pages of docs/ and the folders' READMEs leads to a file
+// that is there; a link to a heading needs the heading.
+TEST(Docs, EveryLinkBetweenThePagesLeadsSomewhere) {
+    const fs::path root = TQ5_SOURCE_DIR;
+    std::vector<fs::path> pages = {root / "README.md"};
+    for (const auto& entry : fs::directory_iterator(root / "docs"))
+        if (entry.path().extension() == ".md") pages.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(root))
+        if (entry.is_directory() && fs::exists(entry.path() / "README.md"))
+            pages.push_back(entry.path() / "README.md");
+    int links = 0;
+    for (const fs::path& page : pages) {
+        std::ifstream in(page);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        for (std::size_t at = text.find("]("); at != std::string::npos;
+             at = text.find("](", at + 2)) {
+            const std::size_t end = text.find(')', at);
+            std::string target = text.substr(at + 2, end - at - 2);
+            if (target.rfind("http", 0) == 0 || target.rfind("mailto:", 0) == 0) continue;
+            std::string anchor;
+            if (const std::size_t hash = target.find('#'); hash != std::string::npos) {
+                anchor = target.substr(hash + 1);
+                target = target.substr(0, hash);
+            }
+            const fs::path file = target.empty() ? page : page.parent_path() / target;
+            ++links;
+            EXPECT_TRUE(fs::exists(file))
+                << page.lexically_relative(root) << " links to " << target;
+            if (anchor.empty() || !fs::exists(file)) continue;
+            // A heading's anchor: its words in lower case joined by hyphens.
+            std::ifstream linked(file);
+            bool found = false;
+            for (std::string line; std::getline(linked, line) && !found;) {
+                if (line.rfind("#", 0) != 0) continue;
+                std::string slug;
+                for (char c : line.substr(line.find_first_not_of("# "))) {
+                    if (std::isalnum(static_cast<unsigned char>(c)))
+                        slug += static_cast<char>(std::tolower(c));
+                    else if (c == ' ' || c == '-')
+                        slug += '-';
+                }
+                found = slug == anchor;
+            }
+            EXPECT_TRUE(found) << page.lexically_relative(root) << " links to #" << anchor;
+        }
+    }
+    EXPECT_GT(links, 40);
+}
+
 TEST(GalleryTool, NamesEveryScreenWithoutItsPicture) {
     ScriptDir dir;
     fs::create_directories(dir.path / "docs" / "gallery");
