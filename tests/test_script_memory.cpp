@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -94,35 +95,38 @@ TEST(ScriptMemory, ASecondInstrumentOnTheSameMemoryRunsWithout) {
 }
 
 // Flights and Hobbs minutes store every minute; the program is killed at random moments, and the
-// file always loads whole.
+// file always loads whole. Until the first write has been seen the kills come later each time, so
+// that a slow start (an emulated processor) still reaches the writes.
 TEST(ScriptMemory, AKillAtAnyMomentNeverLeavesADamagedFile) {
     ScriptDir dir;
     const std::string script = "on\nslider 600\nwait 1000h\n";
     std::ofstream(dir.path / "long.tq5") << script;
     std::mt19937 random(20261217);
     constexpr int KILLS = 300;
+    constexpr int EARLIEST_MAX_US = 4000000;
+    int earliestUs = 20000;
     int written = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        const pid_t child = fork();
-        if (child == 0) {
-            if (chdir(dir.path.c_str()) != 0) _exit(127);
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
-            execl(TQ5_SCRIPT_PATH, TQ5_SCRIPT_PATH, "--memory", "tq5.mem", "long.tq5", nullptr);
-            _exit(127);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 60000));
+        const pid_t child = dir.StartProgram({"--memory", "tq5.mem", "long.tq5"});
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(earliestUs + random() % 60000));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the program ended by itself before kill " << kill
+                                         << ": " << dir.Read("stderr.txt");
         MemoryFile check((dir.path / "tq5.mem").string());
         const std::string message = check.Open();
         ASSERT_EQ("", message) << "after kill " << kill;
-        if (fs::exists(dir.path / "tq5.mem")) ++written;
+        if (fs::exists(dir.path / "tq5.mem"))
+            ++written;
+        else
+            earliestUs = std::min(earliestUs * 2, EARLIEST_MAX_US);
     }
     EXPECT_FALSE(fs::exists(dir.path / "tq5.mem.damaged"));
     EXPECT_GT(written, 0);
-    std::printf("%d kills with SIGKILL, the memory loading whole after every one\n", KILLS);
+    std::printf("%d kills with SIGKILL, %d after a write, the memory loading whole after every one\n",
+                KILLS, written);
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ public:
                          Output output = Output::file, Input from = Input::file) {
         return RunOther(TQ5_SCRIPT_PATH, args, input, output, from);
     }
+
+    // Starts the program with ARGS and no input, and returns at once with its process for the
+    // caller to stop and wait for; what it prints is kept as RunProgram keeps it.
+    pid_t StartProgram(const std::vector<std::string>& args) {
+        std::ofstream(path / "stdin.txt", std::ios::binary) << "";
+        const pid_t child = fork();
+        if (child == 0) Exec(TQ5_SCRIPT_PATH, args, Output::file, "");
+        return child;
+    }
 #endif
 
     // Runs another program the same way: the tools that run scripts themselves.
