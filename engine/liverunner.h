@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/runner.h"
+#include "engine/timespeed.h"
 
 class LiveRunner {
 public:
@@ -38,7 +39,7 @@ private:
 
     Runner runner;
     bool paced;
-    uint32_t speed = 1;
+    uint32_t speed = TIME_SPEED_DEFAULT;
     Millis wallBase;        // the wall time at which the speed was last set
     Millis instrumentBase;  // and the instrument's time then
 };

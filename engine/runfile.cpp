@@ -387,9 +387,12 @@ RunFile ReadRunFile(const std::string& path, std::string_view name) {
     const int cause = errno;
     std::fclose(file);
     text.resize(size);
-    if (failed) {
-        reader.Refuse(std::string("cannot be read: ") + std::strerror(cause != 0 ? cause : EIO));
-        return refused;
-    }
+    if (failed) return UnreadableRun(name, std::strerror(cause != 0 ? cause : EIO));
     return ParseRun(name, text);
+}
+
+RunFile UnreadableRun(std::string_view name, std::string_view cause) {
+    RunFile refused;
+    RunReader(name, refused).Refuse("cannot be read: " + std::string(cause));
+    return refused;
 }

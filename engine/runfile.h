@@ -54,3 +54,6 @@ RunFile ParseRun(std::string_view name, std::string_view text);
 // size is checked before the file is read, and reading stops one byte past the limit, so a device
 // or a pipe that never ends is refused too.
 RunFile ReadRunFile(const std::string& path, std::string_view name = {});
+// A run whose text could not be read, refused as ReadRunFile refuses one: `NAME: cannot be read:
+// CAUSE`. For a front end that reads the text itself (the page, through the browser).
+RunFile UnreadableRun(std::string_view name, std::string_view cause);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/runfile.h"
+#include "tests/support/badruns.h"
 #include "tests/test_script_run.h"
 
 namespace {
@@ -255,28 +256,20 @@ TEST(RunFile, ClampsLargeValuesWithOneWarning) {
         pulses);
 }
 
-// A run within the limits, `samples` samples long and padded with a comment to `bytes` bytes.
-std::string RunOf(std::size_t samples, std::size_t bytes) {
-    std::string text = "time,pulses\n";
-    for (std::size_t i = 0; i < samples; ++i) text += std::to_string(i) + ",1\n";
-    if (bytes > text.size()) text += "#" + std::string(bytes - text.size() - 2, '-') + "\n";
-    return text;
-}
-
 TEST(RunFile, AtMostAMillionSamples) {
-    const RunFile most = ParseRun("run.csv", RunOf(RUN_SAMPLES_MAX, 0));
+    const RunFile most = ParseRun("run.csv", RunOfPulses(RUN_SAMPLES_MAX, 0));
     EXPECT_EQ("", most.error);
     EXPECT_EQ(RUN_SAMPLES_MAX, most.samples.size());
     EXPECT_EQ("run.csv line 1000002: more than 1000000 samples",
-              ParseRun("run.csv", RunOf(RUN_SAMPLES_MAX + 1, 0)).error);
+              ParseRun("run.csv", RunOfPulses(RUN_SAMPLES_MAX + 1, 0)).error);
 }
 
 TEST(RunFile, AtMostTenMegabytes) {
-    const std::string most = RunOf(3, RUN_FILE_BYTES_MAX);
+    const std::string most = RunOfPulses(3, RUN_FILE_BYTES_MAX);
     ASSERT_EQ(RUN_FILE_BYTES_MAX, most.size());
     EXPECT_EQ("", ParseRun("run.csv", most).error);
     EXPECT_EQ("run.csv: larger than 10 MB (10000000 bytes), the most a run file may hold",
-              ParseRun("run.csv", RunOf(3, RUN_FILE_BYTES_MAX + 1)).error);
+              ParseRun("run.csv", RunOfPulses(3, RUN_FILE_BYTES_MAX + 1)).error);
 }
 
 // Reading by path: a fresh directory per test.
@@ -325,10 +318,18 @@ TEST_F(RunFileOnDisk, RefusesAFileThatFailsWhileItIsRead) {
               ReadRunFile("/proc/self/mem", "run.csv").error);
 }
 
+// The page reads a file's text itself: one the browser cannot read is refused in the same words,
+// its name shown as every name is.
+TEST(RunFile, AnUnreadableRunIsRefusedInTheReadersWords) {
+    const RunFile run = UnreadableRun("fl\x1bight.csv", "the browser may not read it");
+    EXPECT_EQ("fl\\x1bight.csv: cannot be read: the browser may not read it", run.error);
+    EXPECT_TRUE(run.samples.empty());
+}
+
 // A file past the limit is refused by its size, unread; one that never ends is read only up to
 // one byte past the limit.
 TEST_F(RunFileOnDisk, RefusesMoreThanTenMegabytes) {
-    const std::string most = Write("most.csv", RunOf(3, RUN_FILE_BYTES_MAX));
+    const std::string most = Write("most.csv", RunOfPulses(3, RUN_FILE_BYTES_MAX));
     EXPECT_EQ("", ReadRunFile(most).error);
     const std::string huge = Write("huge.csv", "time,rpm\n0,0\n");
     std::filesystem::resize_file(huge, uint64_t{1} << 40);  // sparse: a terabyte of nothing

@@ -1,0 +1,100 @@
+// The run controls' rules, on the runner's own: a new run is taken only once it has been read whole,
+// and every start plays from a fresh reader of the samples the deck keeps.
+#include "engine/rundeck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/runscript.h"
+
+namespace {
+
+using Millis = Runner::Millis;
+
+constexpr uint32_t MS_PER_SECOND = 1000;
+constexpr uint32_t SECONDS_PER_MINUTE = 60;
+constexpr uint32_t SECONDS_PER_HOUR = 3600;
+
+// A time of the run in whole seconds, as m:ss, or as h:mm:ss when the run lasts an hour or more.
+std::string Clock(uint32_t ms, bool withHours) {
+    const uint32_t seconds = ms / MS_PER_SECOND;
+    char text[24];
+    if (withHours)
+        std::snprintf(text, sizeof text, "%u:%02u:%02u", seconds / SECONDS_PER_HOUR,
+                      seconds / SECONDS_PER_MINUTE % SECONDS_PER_MINUTE,
+                      seconds % SECONDS_PER_MINUTE);
+    else
+        std::snprintf(text, sizeof text, "%u:%02u", seconds / SECONDS_PER_MINUTE,
+                      seconds % SECONDS_PER_MINUTE);
+    return text;
+}
+
+}  // namespace
+
+bool RunDeck::Load(RunFile run) {
+    if (run.Refused()) {
+        message = std::move(run.error);
+        return false;
+    }
+    // The runner reads the old samples until the new run starts; nothing steps in between.
+    runner.StopRun();
+    samples = std::move(run.samples);
+    message = std::move(run.warning);
+    PlayFrom(Millis(0));
+    return true;
+}
+
+void RunDeck::Unload() {
+    runner.StopRun();
+    samples.clear();
+    samples.shrink_to_fit();
+    message.clear();
+}
+
+void RunDeck::PlayFrom(Millis at) {
+    reader = RunSamplesReader{samples};
+    runner.Play(SourceOf(reader), at);
+}
+
+void RunDeck::PlayOrPause() {
+    if (!Loaded()) return;
+    switch (runner.RunStatus()) {
+    case Runner::RunState::playing:
+        runner.PauseRun(true);
+        break;
+    case Runner::RunState::paused:
+        runner.PauseRun(false);
+        break;
+    case Runner::RunState::none:
+        PlayFrom(SeekPosition() < SeekEnd() ? runner.RunTime() : Millis(0));
+        break;
+    case Runner::RunState::ended:
+        PlayFrom(Millis(0));
+        break;
+    }
+}
+
+uint64_t RunDeck::SeekEnd() const {
+    return RunSteps(samples);
+}
+
+uint64_t RunDeck::SeekPosition() const {
+    if (!Loaded()) return 0;
+    return std::min(static_cast<uint64_t>(runner.RunTime() / Runner::STEP), SeekEnd());
+}
+
+void RunDeck::Seek(uint64_t step) {
+    if (!Loaded()) return;
+    const bool wasPlaying = Playing();
+    PlayFrom(Runner::STEP * static_cast<int64_t>(std::min(step, SeekEnd())));
+    if (!wasPlaying) runner.PauseRun(true);
+}
+
+std::string RunDeck::TimeText() const {
+    const uint32_t length = RunDuration(samples);
+    const auto played =
+        static_cast<uint32_t>(std::min<int64_t>(runner.RunTime().count(), length));
+    const bool withHours = length >= SECONDS_PER_HOUR * MS_PER_SECOND;
+    return Clock(Loaded() ? played : 0, withHours) + " / " + Clock(length, withHours);
+}
