@@ -1,5 +1,6 @@
-# make install and make package: the two programs, the desktop entry and the application icon,
-# drawn by facegen at each size, installed under a configurable prefix and packed for Debian.
+# make install and make package: the two programs, the desktop entry, the application icon drawn
+# by facegen at each size and the bundled runs, installed under a configurable prefix and packed
+# for Debian.
 include(GNUInstallDirs)
 
 set(TQ5_ICON_SIZES 32 48 64 128 256)
@@ -31,6 +32,10 @@ add_custom_command(
 target_sources(tq5 PRIVATE ${TQ5_ICON_CPP})
 
 install(TARGETS tq5 tq5-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The runs that come with the simulator, where the window looks for them; the list of bundled runs
+# (engine/bundledruns.h) is checked against this folder by test_rundeck.
+file(GLOB TQ5_BUNDLED_RUNS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/runs/*.csv)
+install(FILES ${TQ5_BUNDLED_RUNS} DESTINATION ${TQ5_RUNS_INSTALL_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/assets/tq5.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -26,6 +26,13 @@ enum class Control : uint8_t {
     keyFast,
     cw,       // turning the knob clockwise
     ccw,      // and anticlockwise
+    // The row of a recorded run's controls, under the others.
+    runs,     // the run to play: none, a bundled one, or the file last opened
+    runFile,  // a run file of the user's own
+    play,     // play or pause the run
+    speed,    // the time speed (timespeed.h)
+    seek,     // where the run is, to drag
+    runTime,  // the run's time played over its length
 };
 
 struct ControlRect {
@@ -43,9 +50,10 @@ struct ControlPlace {
     uint8_t key;          // the key it delivers; keyNone for none
 };
 
-// The window's client size.
+// The window's client size: the face and its controls, the row of a run's controls under them, and
+// the status bar at the foot.
 constexpr int16_t FORM_WIDTH = 621;
-constexpr int16_t FORM_HEIGHT = 404;
+constexpr int16_t FORM_HEIGHT = 435;
 
 constexpr const char* LCD_HINT = "The instrument's LCD, 114 x 64 pixels at twice its size";
 
@@ -63,7 +71,7 @@ constexpr ControlPlace CONTROLS[] = {
      "Power the instrument on (loads the factory settings)", keyNone},
     {Control::off, "off", {176, 328, 137, 49}, "OFF", "Power the instrument off", keyNone},
     {Control::slider, "slider", {416, 8, 201, 33}, nullptr, nullptr, keyNone},
-    {Control::status, "status", {0, 385, 621, 19}, nullptr, nullptr, keyNone},
+    {Control::status, "status", {0, 416, 621, 19}, nullptr, nullptr, keyNone},
     {Control::panel, "panel", {39, 92, 231, 135}, nullptr, LCD_HINT, keyNone},
     {Control::lcd, "lcd", {1, 1, 229, 133}, nullptr, LCD_HINT, keyNone},
     {Control::keyFast, "keyfast", {344, 48, 97, 17}, "KeyFast",
@@ -73,7 +81,25 @@ constexpr ControlPlace CONTROLS[] = {
     {Control::cw, "cw", {1, 284, 61, 25}, "Clockwise", "Turn the knob clockwise", keyClockwise},
     {Control::ccw, "ccw", {236, 285, 75, 25}, "AntiClockwise", "Turn the knob anticlockwise",
      keyAntiClockwise},
+    {Control::runs, "runs", {8, 388, 118, 23}, "No run",
+     "A recorded engine run to play on the slider: one that comes with the simulator, or the "
+     "file last opened",
+     keyNone},
+    {Control::runFile, "runfile", {130, 388, 60, 23}, "Open...",
+     "Play a run file of your own: CSV, a header time,rpm or time,pulses, then one sample a line",
+     keyNone},
+    {Control::play, "play", {194, 388, 60, 23}, "Play", "Play or pause the run", keyNone},
+    {Control::speed, "speed", {258, 388, 60, 23}, nullptr,
+     "How fast the instrument's time runs: paused, as the clock, or 2, 10 or 60 times as fast",
+     keyNone},
+    {Control::seek, "seek", {324, 388, 186, 23}, nullptr,
+     "Where the run is: drag to play it from another moment", keyNone},
+    {Control::runTime, "runtime", {516, 393, 100, 13}, nullptr,
+     "The run's time played, and its length", keyNone},
 };
+
+// The play button's caption while the run plays.
+constexpr const char* PAUSE_CAPTION = "Pause";
 
 constexpr const ControlPlace& PlaceOf(Control control) {
     for (const ControlPlace& place : CONTROLS)
@@ -82,7 +108,7 @@ constexpr const ControlPlace& PlaceOf(Control control) {
 }
 
 constexpr bool EveryControlHasItsRow() {
-    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::ccw); ++c) {
+    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::runTime); ++c) {
         bool found = false;
         for (const ControlPlace& place : CONTROLS) found = found || place.control == Control{c};
         if (!found) return false;

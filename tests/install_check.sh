@@ -1,9 +1,10 @@
 #!/bin/sh
 # make install and make package: install into a temporary prefix and check what landed there, the
 # desktop entry validated; then build the Debian package and check its name, files and needs.
-# Usage: install_check.sh BUILD_DIR
+# Usage: install_check.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1
+source=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -46,8 +47,16 @@ for size in 32 48 64 128 256; do
         fail "${size}x${size} icon is not a $size x $size PNG with alpha: $(png_header "$icon")"
 done
 
+# The bundled runs, where the window looks for them from bin/tq5.
+runs=0
+for run in "$source"/runs/*.csv; do
+    runs=$((runs + 1))
+    cmp -s "$run" "$prefix/share/tq5/runs/$(basename "$run")" ||
+        fail "share/tq5/runs/$(basename "$run") is not the bundled run"
+done
+
 expected=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-[ "$(echo "$expected" | wc -l)" -eq 8 ] || fail "unexpected files installed: $expected"
+[ "$(echo "$expected" | wc -l)" -eq $((8 + runs)) ] || fail "unexpected files installed: $expected"
 
 # The package: the same files under /usr, and the libraries it needs.
 if ! (cd "$build" && cpack -G DEB -B "$tmp/package" >"$tmp/cpack.log" 2>&1); then

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "window/form1.h"
 #include "window/facepicture.h"
@@ -47,7 +48,7 @@ inline QApplication& TestApplication() {
 inline std::unique_ptr<Form1> StartForm1(WindowOptions options = {}) {
     TestApplication();
     ResetProgram();
-    auto form = std::make_unique<Form1>(FaceJpeg, FaceJpegSize, options);
+    auto form = std::make_unique<Form1>(FaceJpeg, FaceJpegSize, std::move(options));
     form->show();
     return form;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +128,15 @@ TEST_F(Form1Hints, HotSpotsShowAPointingHandAndEveryControlSaysWhatItIs) {
         {form->Shape1, "Alarm output"},
         {form->Panel1, lcd},
         {form->Image1, lcd},
+        {form->ComboBox1, "A recorded engine run to play on the slider: one that comes with the "
+                          "simulator, or the file last opened"},
+        {form->Button5, "Play a run file of your own: CSV, a header time,rpm or time,pulses, then "
+                        "one sample a line"},
+        {form->Button6, "Play or pause the run"},
+        {form->ComboBox2, "How fast the instrument's time runs: paused, as the clock, or 2, 10 or "
+                          "60 times as fast"},
+        {form->TrackBar2, "Where the run is: drag to play it from another moment"},
+        {form->Label2, "The run's time played, and its length"},
     };
     for (const Hint& h : hints) {
         SCOPED_TRACE(h.control->objectName().toStdString());

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -39,11 +40,18 @@ const Control CONTROLS[] = {
     {"Button1", {24, 328, 129, 49}, "ON"},
     {"Button2", {176, 328, 137, 49}, "OFF"},
     {"TrackBar1", {416, 8, 201, 33}, nullptr},
-    {"StatusBar1", {0, 385, 621, 19}, nullptr},
+    {"StatusBar1", {0, 416, 621, 19}, nullptr},
     {"Panel1", {39, 92, 231, 135}, nullptr},
     {"CheckBox3", {344, 48, 97, 17}, "KeyFast"},
     {"Button3", {1, 284, 61, 25}, "Clockwise"},
     {"Button4", {236, 285, 75, 25}, "AntiClockwise"},
+    // The row of a recorded run, under the others.
+    {"ComboBox1", {8, 388, 118, 23}, nullptr},
+    {"Button5", {130, 388, 60, 23}, "Open..."},
+    {"Button6", {194, 388, 60, 23}, "Play"},
+    {"ComboBox2", {258, 388, 60, 23}, nullptr},
+    {"TrackBar2", {324, 388, 186, 23}, nullptr},
+    {"Label2", {516, 393, 100, 13}, "0:00 / 0:00"},
 };
 
 QString Caption(const QWidget* w) {
@@ -59,9 +67,9 @@ protected:
 
 TEST_F(Form1Layout, WindowIsFixedCentredAndCaptioned) {
     EXPECT_EQ(form->windowTitle(), "Cirrovane Zenthar TQ-5");
-    EXPECT_EQ(form->size(), QSize(621, 404));
-    EXPECT_EQ(form->minimumSize(), QSize(621, 404));
-    EXPECT_EQ(form->maximumSize(), QSize(621, 404));
+    EXPECT_EQ(form->size(), QSize(621, 435));
+    EXPECT_EQ(form->minimumSize(), QSize(621, 435));
+    EXPECT_EQ(form->maximumSize(), QSize(621, 435));
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -176,9 +184,27 @@ TEST_F(Form1Layout, SliderCheckBoxAndStatusBarSettings) {
     EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty());
 }
 
+// The run's row as the window opens: no run, the bundled ones listed by title, real time; the
+// play button and the seek bar wait for a run.
+TEST_F(Form1Layout, TheRunRowListsTheBundledRunsAndTheSpeeds) {
+    QStringList runs, speeds;
+    for (int i = 0; i < form->ComboBox1->count(); ++i) runs << form->ComboBox1->itemText(i);
+    for (int i = 0; i < form->ComboBox2->count(); ++i) speeds << form->ComboBox2->itemText(i);
+    EXPECT_EQ(runs, QStringList({"No run", "Training flight", "Circuit", "Ground run"}));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(speeds, QStringList({"Pause", "\u00D71", "\u00D72", "\u00D710", "\u00D760"}));
+    EXPECT_EQ(form->ComboBox2->currentText(), "\u00D71");
+    EXPECT_EQ(form->Live().Speed(), 1u);
+    EXPECT_FALSE(form->Button6->isEnabled());
+    EXPECT_FALSE(form->TrackBar2->isEnabled());
+    EXPECT_EQ(form->TrackBar2->orientation(), Qt::Horizontal);
+}
+
 TEST_F(Form1Layout, TabOrderFollowsTheTable) {
-    const QList<QWidget*> expected = {form->Button1,   form->Button2, form->TrackBar1,
-                                      form->CheckBox3, form->Button3, form->Button4};
+    const QList<QWidget*> expected = {form->Button1,   form->Button2,   form->TrackBar1,
+                                      form->CheckBox3, form->Button3,   form->Button4,
+                                      form->ComboBox1, form->Button5,   form->Button6,
+                                      form->ComboBox2, form->TrackBar2};
     QList<QWidget*> order;
     QWidget* w = form->Button1;
     do {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -46,11 +47,13 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOpti
     setFont(font);
     CreateFaceControls(face);
     CreateSideControls();
+    CreateRunControls();
     SetTabOrder();
     AddControlHints();
     PlaceWindow();
     lcdRefresh_ = new LcdRefresh(Image1);
     live_ = std::make_unique<LiveRunner>(!options.unpaced, WallNow());
+    deck_ = std::make_unique<RunDeck>(live_->Instrument());
     wake_ = new QTimer(this);
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
@@ -60,6 +63,7 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOpti
         spin_->setInterval(0);
         connect(spin_, &QTimer::timeout, this, &Form1::SpinCycle);
     }
+    StartFromOptions(options);  // before any time passes
     ConnectHandlers();
     Paint();  // an instrument that is off shows nothing
     Wake();
@@ -84,6 +88,13 @@ void Form1::ConnectHandlers() {
         live_->Instrument().KeyFast(checked);
         Wake();
     });
+    // The run's row; the list and the seek bar hear only the user, never the row following the
+    // run.
+    connect(ComboBox1, &QComboBox::activated, this, &Form1::ComboBox1Change);
+    connect(Button5, &QPushButton::clicked, this, &Form1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &Form1::Button6Click);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &Form1::ComboBox2Change);
+    connect(TrackBar2, &QSlider::valueChanged, this, &Form1::TrackBar2Change);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -167,4 +178,5 @@ void Form1::Paint() {
         Label13->setText(QString::fromLatin1(frame.caption));
         AutoSize(Label13);
     }
+    ShowRun();
 }

@@ -6,10 +6,16 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/liverunner.h"
+#include "engine/rundeck.h"
+#include "engine/runfile.h"
+#include "engine/timespeed.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -35,6 +41,13 @@ struct WindowOptions {
     // Main-loop cycles back to back while on, as the instrument's own loop never waits, in place
     // of cycles only when something happened.
     bool unpaced = false;
+    // For demos: "ON" pressed as the window opens, then a run played from its start (read before
+    // the window opens; the runs' list names it `runName`, its file `runPath`), at this speed.
+    bool on = false;
+    std::optional<RunFile> run;
+    std::string runName;
+    std::string runPath;
+    uint32_t speed = TIME_SPEED_DEFAULT;
 };
 
 class Form1 : public QWidget {
@@ -61,6 +74,12 @@ public:
     QCheckBox* CheckBox3;
     QPushButton* Button3;
     QPushButton* Button4;
+    QComboBox* ComboBox1;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QComboBox* ComboBox2;
+    QSlider* TrackBar2;
+    QLabel* Label2;
 
     // The handlers.
     void Button1Click();
@@ -70,9 +89,21 @@ public:
     void Button4Click();
     void Image3Click();
     void Image6Click();
+    // The run's row (form1runs.cpp): a run chosen from the list, the dialog that opens a file,
+    // play or pause, the speed chosen, and the seek bar moved.
+    void ComboBox1Change(int index);
+    void Button5Click();
+    void Button6Click();
+    void ComboBox2Change(int index);
+    void TrackBar2Change(int step);
 
-    // The instrument's time and work, as the window runs it.
+    // The run file at `path`, named by its file name, as the dialog opens it: played from its
+    // start and listed, or, refused, nothing changed but the status bar, which says why.
+    bool OpenRunFile(const QString& path);
+
+    // The instrument's time and work, as the window runs it, and the run's controls.
     LiveRunner& Live() { return *live_; }
+    RunDeck& Deck() { return *deck_; }
 
 protected:
     // Closing the window stops the instrument after the frame or cycle it is in: nothing more is
@@ -84,6 +115,7 @@ protected:
 private:
     void CreateFaceControls(const QImage& face);
     void CreateSideControls();
+    void CreateRunControls();  // form1runs.cpp
     void SetTabOrder();
     void ConnectHandlers();
     void AddControlHints();  // form1hints.cpp
@@ -96,7 +128,18 @@ private:
     // The unpaced loop's next cycle, one per pass of the event loop while on.
     void SpinCycle();
 
+    // The run's row (form1runs.cpp): the demo's start from the options, a run read taken by the
+    // deck and listed at `entry` of ComboBox1 (or, refused, the list left as it was), and the row
+    // following the run and the slider following the instrument after every update.
+    void StartFromOptions(WindowOptions& options);
+    bool LoadRun(RunFile run, int entry);
+    void ListRunFile(const QString& name, const QString& path);
+    void ShowRun();
+
     std::unique_ptr<LiveRunner> live_;
+    std::unique_ptr<RunDeck> deck_;
+    int runEntry_ = 0;      // ComboBox1's entry of the run loaded; 0, "No run", for none
+    QString runFolder_;     // where the dialog opens
     QTimer* wake_ = nullptr;  // when the engine's work next falls due
     QTimer* spin_ = nullptr;  // the unpaced loop's cycles
     LcdRefresh* lcdRefresh_ = nullptr;  // Image1's repaints

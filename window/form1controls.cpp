@@ -1,5 +1,6 @@
 // Form1's controls, created back to front so that each lies over the ones before it.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -100,4 +101,9 @@ void Form1::SetTabOrder() {
     QWidget::setTabOrder(Panel1, CheckBox3);
     QWidget::setTabOrder(CheckBox3, Button3);
     QWidget::setTabOrder(Button3, Button4);
+    QWidget::setTabOrder(Button4, ComboBox1);
+    QWidget::setTabOrder(ComboBox1, Button5);
+    QWidget::setTabOrder(Button5, Button6);
+    QWidget::setTabOrder(Button6, ComboBox2);
+    QWidget::setTabOrder(ComboBox2, TrackBar2);
 }

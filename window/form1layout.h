@@ -22,6 +22,8 @@ constexpr DesignerName DESIGNER_NAMES[] = {
     {Control::slider, "TrackBar1"}, {Control::status, "StatusBar1"}, {Control::panel, "Panel1"},
     {Control::lcd, "Image1"},     {Control::keyFast, "CheckBox3"}, {Control::cw, "Button3"},
     {Control::ccw, "Button4"},
+    {Control::runs, "ComboBox1"}, {Control::runFile, "Button5"}, {Control::play, "Button6"},
+    {Control::speed, "ComboBox2"}, {Control::seek, "TrackBar2"}, {Control::runTime, "Label2"},
 };
 static_assert(std::size(DESIGNER_NAMES) == std::size(CONTROLS), "every control has its name");
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "window/options.h"
 #include "window/startup.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg != "-h" && arg != "--help") continue;
-        std::printf("%s\n%s", WINDOW_USAGE, WindowHelp());
+        std::printf("%s\n%s", WindowUsage().c_str(), WindowHelp().c_str());
         return 0;
     }
     if (!DisplayNamed()) {
@@ -64,13 +65,21 @@ int main(int argc, char** argv) {
     // Qt has taken the options it knows; the rest are the window's own.
     WindowOptions options;
     std::string why;
-    if (ReadWindowOptions(argc, argv, options, why) == OptionsRead::refused) {
-        std::fprintf(stderr, "tq5: %s\n%s\n", why.c_str(), WINDOW_USAGE);
+    switch (ReadWindowOptions(argc, argv, options, why)) {
+    case OptionsRead::refused:
+        std::fprintf(stderr, "tq5: %s\n%s\n", why.c_str(), WindowUsage().c_str());
         return 2;
+    case OptionsRead::runRefused:
+        std::fprintf(stderr, "tq5: %s\n", why.c_str());
+        return 2;
+    case OptionsRead::run:
+    case OptionsRead::help:
+        if (!why.empty()) std::fprintf(stderr, "tq5: %s\n", why.c_str());  // a run's warning
+        break;
     }
     // The desktop entry tq5.desktop names the program and its icon; the window carries both too.
     QGuiApplication::setDesktopFileName(QStringLiteral("tq5"));
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(QImage::fromData(IconPng, static_cast<int>(IconPngSize), "PNG"))));
-    return RunForm1(FaceJpeg, FaceJpegSize, options);
+    return RunForm1(FaceJpeg, FaceJpegSize, std::move(options));
 }

@@ -5,11 +5,12 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 
 int RunForm1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOptions options) {
     try {
-        Form1 form(faceJpeg, faceJpegSize, options);
+        Form1 form(faceJpeg, faceJpegSize, std::move(options));
         form.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
