@@ -1,6 +1,7 @@
 // Writes the page's layout from the controls' table at build time: controls.css, each control at
 // its place in the form, and index.html from its template, each {{ROLE.WHAT}} filled in with the
-// control's caption, tooltip or key, or the slider's range. One table, two front ends.
+// control's caption, tooltip or key, the slider's range, or the entries of the runs' and the
+// speeds' lists. One table, two front ends.
 //
 // Usage: layoutgen TEMPLATE INDEX.html CONTROLS.css   (run under node by the page's build)
 #include <cstdio>
@@ -9,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bundledruns.h"
 #include "engine/controls.h"
 #include "engine/instrument.h"
+#include "engine/timespeed.h"
 
 namespace {
 
@@ -43,12 +46,37 @@ std::string Css() {
     return css.str();
 }
 
+// The lists' entries: the bundled runs by name, the speeds with the default chosen.
+std::string RunOptions() {
+    std::string options;
+    for (const BundledRun& run : BUNDLED_RUNS)
+        options += "<option value=\"" + Escaped(run.name) + "\">" + Escaped(run.title) + "</option>";
+    return options;
+}
+
+std::string SpeedOptions() {
+    std::string options;
+    for (const TimeSpeed& speed : TIME_SPEEDS)
+        options += "<option value=\"" + std::to_string(speed.times) + "\"" +
+                   (speed.times == TIME_SPEED_DEFAULT ? " selected" : "") + ">" +
+                   Escaped(speed.caption) + "</option>";
+    return options;
+}
+
 // The value of ROLE.WHAT, or false for a name the table does not have.
 bool Value(std::string_view name, std::string& value) {
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos) return false;
     const std::string_view role = name.substr(0, dot);
     const std::string_view what = name.substr(dot + 1);
+    if (what == "options" && (role == "runs" || role == "speed")) {
+        value = role == "runs" ? RunOptions() : SpeedOptions();
+        return true;
+    }
+    if (role == "play" && what == "pause") {
+        value = Escaped(PAUSE_CAPTION);
+        return true;
+    }
     if (role == "slider" && what == "max") {
         value = std::to_string(SLIDER_MAX);
         return true;

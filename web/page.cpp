@@ -7,24 +7,48 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/screen.h"
 #include "core/state.h"
 #include "engine/controls.h"
 #include "engine/instrument.h"
 #include "engine/liverunner.h"
+#include "engine/rundeck.h"
+#include "engine/runfile.h"
+#include "engine/timespeed.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 
 std::unique_ptr<LiveRunner> live;
+std::unique_ptr<RunDeck> deck;
 uint64_t longestCatchUp = 0;  // the most steps handed over in one wake-up
 KnobWheel wheel;
 char sliderHint[SLIDER_HINT_SIZE];
+// A run's name and text, or its name and why it could not be read, as page.js hands them over.
+std::vector<char> runInput;
+std::string runTimeText;
 
 milliseconds Ms(double ms) {
     return milliseconds(static_cast<int64_t>(ms));
+}
+
+// The first `nameBytes` of the input, and the `bytes` after them.
+std::string_view InputName(int nameBytes) {
+    return {runInput.data(), static_cast<std::size_t>(std::max(nameBytes, 0))};
+}
+std::string_view InputAfterName(int nameBytes, int bytes) {
+    return {runInput.data() + std::max(nameBytes, 0), static_cast<std::size_t>(std::max(bytes, 0))};
+}
+
+// The input is let go once read: a run's text can be 10 MB, its samples are the deck's.
+void ReleaseInput() {
+    std::vector<char>().swap(runInput);
 }
 
 }  // namespace
@@ -36,6 +60,7 @@ extern "C" {
 // happened.
 EMSCRIPTEN_KEEPALIVE void PageStart(double now) {
     live = std::make_unique<LiveRunner>(true, Ms(now));
+    deck = std::make_unique<RunDeck>(live->Instrument());
 }
 
 // Brings the instrument up to `now`; the time at which its work next falls due.
@@ -75,6 +100,82 @@ EMSCRIPTEN_KEEPALIVE void PageWheelLeave() {
 }
 EMSCRIPTEN_KEEPALIVE int PageWheelStep() {
     return KnobWheel::STEP;
+}
+
+// The time speed: one of the list (engine/timespeed.h), from the page's time `now`; any other is
+// refused with 0.
+EMSCRIPTEN_KEEPALIVE int PageSetSpeed(int times, double now) {
+    if (times < 0 || !IsTimeSpeed(static_cast<uint32_t>(times))) return 0;
+    live->SetSpeed(static_cast<uint32_t>(times), Ms(now));
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE int PageSpeed() {
+    return static_cast<int>(live->Speed());
+}
+
+// --- The run's row: page.js reads the file or fetches the bundled run itself, and hands over the
+// bytes it got: the file's name, then its text (at most one byte past the largest a run file may
+// hold, so that a larger one is refused by its size), or why it could not be read.
+
+// Room for `bytes` of input; page.js writes them there.
+EMSCRIPTEN_KEEPALIVE char* PageRunInput(int bytes) {
+    runInput.assign(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+    return runInput.data();
+}
+EMSCRIPTEN_KEEPALIVE int PageRunFileBytesMax() {
+    return static_cast<int>(RUN_FILE_BYTES_MAX);
+}
+// The input holds the name and the text: the run plays from its start, or, refused, nothing
+// changes but the message. 1 when it plays.
+EMSCRIPTEN_KEEPALIVE int PageRunLoad(int nameBytes, int textBytes) {
+    RunFile run = ParseRun(InputName(nameBytes), InputAfterName(nameBytes, textBytes));
+    ReleaseInput();
+    return deck->Load(std::move(run)) ? 1 : 0;
+}
+// The input holds the name and why the browser could not read it.
+EMSCRIPTEN_KEEPALIVE void PageRunUnreadable(int nameBytes, int causeBytes) {
+    RunFile refused = UnreadableRun(InputName(nameBytes), InputAfterName(nameBytes, causeBytes));
+    ReleaseInput();
+    deck->Load(std::move(refused));
+}
+EMSCRIPTEN_KEEPALIVE void PageRunUnload() {
+    deck->Unload();
+}
+// Why the last run was refused, or the warning of the one that plays; "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* PageRunMessage() {
+    return deck->Message().c_str();
+}
+EMSCRIPTEN_KEEPALIVE int PageRunLoaded() {
+    return deck->Loaded() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void PagePlayOrPause() {
+    deck->PlayOrPause();
+}
+EMSCRIPTEN_KEEPALIVE int PageRunPlaying() {
+    return deck->Playing() ? 1 : 0;
+}
+// The run's state: 0 none, 1 playing, 2 paused, 3 ended.
+EMSCRIPTEN_KEEPALIVE int PageRunState() {
+    return static_cast<int>(live->Instrument().RunStatus());
+}
+EMSCRIPTEN_KEEPALIVE double PageSeekEnd() {
+    return static_cast<double>(deck->SeekEnd());
+}
+EMSCRIPTEN_KEEPALIVE double PageSeekPosition() {
+    return static_cast<double>(deck->SeekPosition());
+}
+// Kept within the run before it becomes a whole step (NaN as 0).
+EMSCRIPTEN_KEEPALIVE void PageSeek(double step) {
+    const double end = static_cast<double>(deck->SeekEnd());
+    deck->Seek(step > 0 ? static_cast<uint64_t>(std::min(step, end)) : 0);
+}
+EMSCRIPTEN_KEEPALIVE const char* PageRunTime() {
+    runTimeText = deck->TimeText();
+    return runTimeText.c_str();
+}
+// Where the slider stands, which a run moves.
+EMSCRIPTEN_KEEPALIVE int PageSliderPosition() {
+    return static_cast<int>(SliderPosition());
 }
 
 // What the instrument shows.

@@ -16,6 +16,7 @@ var tq5Page = (function () {
   // The LCD at twice its size on a desktop screen at 100 %.
   const LCD_SCALE = 2;
   const PHASES = ['off', 'splash', 'loop'];
+  const RUN_STATES = ['none', 'playing', 'paused', 'ended'];
 
   const $ = (id) => document.getElementById(id);
   const page = {
@@ -28,6 +29,8 @@ var tq5Page = (function () {
     faceShownAt: 0,      // of the first animation frame with the face picture loaded
     readyAt: 0,
     timeStart: 0,        // the page's clock when the instrument's time began
+    runMessage: '',      // why the last run was refused, or the warning of the one that plays
+    runsRead: 0,         // runs handed over, played or refused
   };
 
   let wakeTimer = 0;   // the next wake-up of the instrument
@@ -56,6 +59,10 @@ var tq5Page = (function () {
     stepsMerged: { get: count('MergedSteps') },
     cycles: { get: count('Cycles') },
     longestCatchUp: { get: count('LongestCatchUp') },
+    // The run's row: the speed, the run's state and its place in 100 ms steps.
+    speed: { get: count('Speed') },
+    runState: { get: () => { const m = instrument(); return RUN_STATES[m ? m._PageRunState() : 0]; } },
+    runPlace: { get: count('SeekPosition') },
   });
 
   // --- The instrument is woken after every event and whenever its work falls due: it runs what
@@ -79,6 +86,7 @@ var tq5Page = (function () {
     const colour = m._PageLampLit() ? 'red' : 'maroon';
     if (lamp.className !== colour) lamp.className = colour;
     presentLcd(m);
+    showRun(m);
   }
 
   // Every device pixel of the canvas takes the colour of the LCD pixel it falls in (nearest
@@ -135,6 +143,183 @@ var tq5Page = (function () {
     shown = Uint8Array.from(bytes);
     paintLcd();
     if (++page.lcdFrames === 1) page.firstLcdFrameAt = performance.now();
+  }
+
+  // --- The row of a recorded run. Its rules are the engine's run deck: the page reads the file
+  // (File API: read here, sent nowhere) or fetches a bundled run from the site, hands the bytes
+  // over, and shows what the deck says after every wake-up, the pulse slider with it.
+
+  const FILE_ENTRY = 'file';  // the runs' list's entry of the file last opened
+  let runEntry = '';          // the entry of the run loaded: '' none, a bundled run's name, FILE_ENTRY
+  let runFile = null;         // the File of FILE_ENTRY
+  let loading = 0;            // the latest run asked for: one asked for earlier that comes later is
+                              // dropped
+  const held = new Set();     // the sliders a hand holds, which the run does not move
+  const encoder = new TextEncoder();
+
+  function note(text) {
+    page.runMessage = text;
+    if (page.error) return;
+    const status = $('status');
+    status.textContent = text;
+    status.className = text ? 'message' : '';
+  }
+
+  // The name, then the bytes, into the engine's input; the name's length.
+  function handOver(m, name, bytes) {
+    const nameBytes = encoder.encode(name);
+    const at = m._PageRunInput(nameBytes.length + bytes.length);
+    m.HEAPU8.set(nameBytes, at);  // the memory may have grown: its view is read afresh
+    m.HEAPU8.set(bytes, at + nameBytes.length);
+    return nameBytes.length;
+  }
+
+  // Why the browser could not read a file or fetch a run, in a few words.
+  function cause(error) {
+    if (error && error.name === 'NotFoundError') return 'it is no longer there';
+    if (error && error.name === 'NotReadableError') return 'the browser may not read it';
+    return (error && error.message) || String(error);
+  }
+
+  // The bytes a run is read from: a run file holds at most RUN_FILE_BYTES_MAX, so one byte more
+  // tells a larger one, which the engine refuses by its size.
+  const readLimit = () => Module._PageRunFileBytesMax() + 1;
+  const fileBytes = (file) => () =>
+    file.slice(0, readLimit()).arrayBuffer().then((buffer) => new Uint8Array(buffer));
+  const bundledBytes = (name) => () =>
+    fetch('runs/' + encodeURIComponent(name) + '.csv', { cache: 'no-cache' }).then((response) => {
+      if (!response.ok) throw new Error('the site answered ' + response.status);
+      return response.arrayBuffer();
+    }).then((buffer) => new Uint8Array(buffer.slice(0, readLimit())));
+
+  function listFile(file) {
+    runFile = file;
+    const runs = $('runs');
+    let entry = runs.querySelector('option[value="' + FILE_ENTRY + '"]');
+    if (!entry) {
+      entry = document.createElement('option');
+      entry.value = FILE_ENTRY;
+      runs.appendChild(entry);
+    }
+    entry.textContent = file.name;
+  }
+
+  // Reads a run and hands it over; `first(m)`, when given, runs just before. Played, the list
+  // shows its entry; refused, the list stays on the run that still plays, and nothing else
+  // changes. The status bar says what the deck says. Resolves with true when it plays.
+  async function loadRun(entry, name, read, file, first) {
+    const ticket = ++loading;
+    let bytes = null;
+    let failure = null;
+    try {
+      bytes = await read();
+    } catch (error) {
+      failure = error;
+    }
+    const m = instrument();
+    if (!m || ticket !== loading) return false;
+    if (first) first(m);
+    let played = false;
+    if (failure) {
+      const why = encoder.encode(cause(failure));
+      m._PageRunUnreadable(handOver(m, name, why), why.length);
+    } else {
+      played = m._PageRunLoad(handOver(m, name, bytes), bytes.length) === 1;
+    }
+    if (played) {
+      if (file) listFile(file);
+      runEntry = entry;
+    }
+    $('runs').value = runEntry;
+    ++page.runsRead;
+    note(m.UTF8ToString(m._PageRunMessage()));
+    wake();
+    return played;
+  }
+
+  function chooseRun() {
+    const m = instrument();
+    if (!m) return;
+    const entry = $('runs').value;
+    if (entry === FILE_ENTRY) {
+      loadRun(entry, runFile.name, fileBytes(runFile), runFile);
+    } else if (entry) {
+      loadRun(entry, entry + '.csv', bundledBytes(entry));
+    } else {
+      ++loading;
+      m._PageRunUnload();
+      runEntry = '';
+      note('');
+      wake();
+    }
+  }
+
+  function openRunFile() {
+    const input = $('runfile');
+    const file = input.files && input.files[0];
+    input.value = '';  // the same file chosen again is read again
+    if (file && instrument()) loadRun(FILE_ENTRY, file.name, fileBytes(file), file);
+  }
+
+  // A slider moved to where the instrument has it, unless a hand holds it; setting its value is
+  // no input event, so the move is not taken for the user's.
+  function follow(slider, value) {
+    if (!held.has(slider) && Number(slider.value) !== value) slider.value = value;
+  }
+
+  function showRun(m) {
+    follow($('slider'), m._PageSliderPosition());
+    const loaded = m._PageRunLoaded() === 1;
+    const seek = $('seek');
+    const end = m._PageSeekEnd();
+    if (Number(seek.max) !== end) seek.max = end;
+    follow(seek, m._PageSeekPosition());
+    if (seek.disabled === loaded) seek.disabled = !loaded;
+    const play = $('play');
+    if (play.disabled === loaded) play.disabled = !loaded;
+    const caption = m._PageRunPlaying() ? play.dataset.pause : play.dataset.play;
+    if (play.textContent !== caption) play.textContent = caption;
+    const runtime = $('runtime');
+    const time = m.UTF8ToString(m._PageRunTime());
+    if (runtime.textContent !== time) runtime.textContent = time;
+  }
+
+  function setSpeed(m, times) {
+    $('speed').value = String(times);
+    m._PageSetSpeed(times, performance.now());
+  }
+
+  // A demo or an embedding page: ?run=NAME&speed=60&on=1. "ON", the run and the speed come
+  // together, once the run is there, before any time passes, as the window's options do. A value
+  // the page does not offer is said, and left out.
+  function startFromAddress() {
+    const query = new URLSearchParams(location.search);
+    const run = query.get('run');
+    const speed = query.get('speed');
+    const on = query.get('on');
+    const offered = (id) => [...$(id).options].map((o) => o.value).filter((v) => v);
+    const problems = [];
+    const runOk = run === null || offered('runs').includes(run);
+    const speedOk = speed === null || offered('speed').includes(speed);
+    if (!runOk) problems.push('run=' + run + ' is none of the runs offered: ' +
+                              offered('runs').join(', '));
+    if (!speedOk) problems.push('speed=' + speed + ' is none of the speeds offered: ' +
+                                offered('speed').join(', '));
+    if (on !== null && on !== '0' && on !== '1') problems.push('on=' + on + ' is neither 1 nor 0');
+    const first = (m) => { if (on === '1') m._PageOn(); };
+    const then = () => {
+      const m = instrument();
+      if (!m) return;
+      if (speed !== null && speedOk) setSpeed(m, Number(speed));
+      if (problems.length) note([page.runMessage].concat(problems).filter((t) => t).join('; '));
+      wake();
+    };
+    if (run !== null && runOk) {
+      loadRun(run, run + '.csv', bundledBytes(run), null, first).then(then);
+    } else {
+      first(Module);
+      then();
+    }
   }
 
   // --- The form's size: scaled down to fit the screen, the LCD in whole device pixels.
@@ -226,6 +411,20 @@ var tq5Page = (function () {
       () => control((m) => m._PageMoveSlider(Number($('slider').value))));
     $('keyfast').addEventListener('change',
                                   () => control((m) => m._PageSetKeyFast($('keyfast').checked)));
+    // The run's row; a hand on the pulse slider stops the run (the engine's rule).
+    $('runs').addEventListener('change', chooseRun);
+    $('runfile').addEventListener('change', openRunFile);
+    $('play').addEventListener('click', () => control((m) => m._PagePlayOrPause()));
+    $('speed').addEventListener('change',
+                                () => control((m) => setSpeed(m, Number($('speed').value))));
+    $('seek').addEventListener('input',
+                               () => control((m) => m._PageSeek(Number($('seek').value))));
+    for (const id of ['slider', 'seek']) {
+      const slider = $(id);
+      slider.addEventListener('pointerdown', () => held.add(slider));
+      for (const event of ['pointerup', 'pointercancel'])
+        window.addEventListener(event, () => held.delete(slider));
+    }
     window.addEventListener('resize', fit);
     watchPixelRatio();
     fit();
@@ -265,6 +464,7 @@ var tq5Page = (function () {
     Module._PageStart(page.timeStart);
     readColours();
     wake();
+    startFromAddress();
   };
   // For measurements (bench/web.py): runs `count` main-loop cycles back to back, with no time
   // passing; resolves with the milliseconds they took.
