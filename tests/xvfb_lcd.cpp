@@ -3,11 +3,13 @@
 // backlight off, and dark and blank after "OFF". The LCD window on the screen is checked pixel for
 // pixel against the frames the engine draws headlessly, in the colours the contrast and backlight
 // give; at scale 1, and at scale 2 as on a high-density screen, where every LCD pixel must still
-// be one solid block.
+// be one solid block. And the demo's command line, the training flight played at x60 from "ON" to
+// its logged flight.
 // Usage: xvfb_lcd PATH/TO/tq5 [--screenshots DIR]; exit code 77 (skipped) without Xvfb.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "core/state.h"
 #include "engine/instrument.h"
 #include "engine/lcdcolours.h"
+#include "engine/runfile.h"
 #include "window/colours.h"
 #include "tests/support/instrumentrun.h"
 #include "tests/support/lcdtext.h"
@@ -34,7 +37,8 @@ constexpr QPoint OFF_AT{244, 352};
 constexpr QPoint KNOB_AT{155, 271};
 constexpr QPoint F2_AT{219, 258};
 constexpr QPoint CLOCKWISE_AT{31, 296};
-constexpr QSize WINDOW_SIZE{621, 404};
+constexpr QSize WINDOW_SIZE{621, 435};
+constexpr QPoint SPEED_AT{288, 399};  // the speeds' list
 constexpr QSize LCD_PAINTED{228, 128};
 
 using Frame = std::vector<uint8_t>;
@@ -124,25 +128,27 @@ void SaveWindow(const QImage& shot, QPoint window, int scale, std::string name) 
         << path;
 }
 
-// The program at a device pixel ratio of 1, or of 2 as on a high-density screen.
-class RealWindow : public ::testing::TestWithParam<int> {
+// The program on its own X server, at a device pixel ratio of 1, or of 2 as on a high-density
+// screen, started with the options a test gives it.
+class WindowOnXvfb : public ::testing::Test {
 protected:
-    const int scale = GetParam();
+    int scale = 1;
     XvfbServer server{"xvfb_lcd.xvfb.log"};
     std::unique_ptr<ChildProcess> program;
     QImage shot;
     QPoint window;  // the window's top left on the screen
     QPoint image1;  // the LCD picture's
 
-    void SetUp() override {
+    void Start(const std::vector<std::string>& options = {}) {
         ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start; see xvfb_lcd.xvfb.log";
         setenv("DISPLAY", server.Display().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
         unsetenv("QT_SCREEN_SCALE_FACTORS");
         unsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
-        program = std::make_unique<ChildProcess>(std::vector<std::string>{programPath},
-                                                 "xvfb_lcd.tq5.log");
+        std::vector<std::string> args{programPath};
+        args.insert(args.end(), options.begin(), options.end());
+        program = std::make_unique<ChildProcess>(args, "xvfb_lcd.tq5.log");
     }
 
     void TearDown() override {
@@ -199,7 +205,8 @@ protected:
     }
 
     // Waits until the LCD window shows `expected` in `colours`; fails with both frames otherwise.
-    void ExpectLcdShows(const Frame& expected, LcdColours colours, const std::string& what) {
+    void ExpectLcdShows(const Frame& expected, LcdColours colours, const std::string& what,
+                        int timeoutMs = 20000) {
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(LCD_BYTES)) << what;
         std::string why = "no screenshot";
         std::optional<Frame> shown;
@@ -209,7 +216,7 @@ protected:
                 shown = ReadLcd(shot, image1, scale, colours, why);
                 return shown && *shown == expected;
             },
-            20000, 300);
+            timeoutMs, 300);
         ASSERT_TRUE(shown) << what << ": " << why;
         if (*shown != expected) {
             std::ofstream("xvfb_lcd.expected.txt") << AsText(expected);
@@ -249,6 +256,12 @@ protected:
     }
 };
 
+class RealWindow : public WindowOnXvfb, public ::testing::WithParamInterface<int> {
+protected:
+    RealWindow() { scale = GetParam(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start()); }
+};
+
 TEST_P(RealWindow, WhatThePilotSeesFollowsThePowerTheContrastAndTheBacklight) {
     const Frame blank(LCD_BYTES, 0);
     const Frame main = ExpectedFrame();
@@ -257,7 +270,7 @@ TEST_P(RealWindow, WhatThePilotSeesFollowsThePowerTheContrastAndTheBacklight) {
     ASSERT_NE(main, blank);
 
     const std::optional<QPoint> found = FindWindow();
-    ASSERT_TRUE(found) << "no window of 621 x 404 at scale " << scale
+    ASSERT_TRUE(found) << "no window of 621 x 435 at scale " << scale
                        << " appeared; see xvfb_lcd.tq5.log";
     window = *found;
     image1 = window + IMAGE1_AT * scale;
@@ -307,6 +320,58 @@ TEST_P(RealWindow, WhatThePilotSeesFollowsThePowerTheContrastAndTheBacklight) {
 
 INSTANTIATE_TEST_SUITE_P(Scale, RealWindow, ::testing::Values(1, 2),
                          [](const auto& info) { return "x" + std::to_string(info.param); });
+
+// What a new program shows after "ON" and the training flight played from the start, to its end
+// and a little past it, then after these keys, one to a cycle, and a cycle more.
+Frame AfterTheTrainingFlight(const std::vector<uint8_t>& keys = {}) {
+    const RunFile flight = ReadRunFile(TQ5_SOURCE_DIR "/runs/training-flight.csv");
+    InstrumentRun run;
+    run.runner.On();
+    RunSamplesReader reader{flight.samples};
+    run.runner.Play(SourceOf(reader));
+    run.runner.FinishRun();
+    run.Wait(20);
+    for (const uint8_t key : keys) {
+        PressKey(key);
+        run.Cycles(1);
+    }
+    run.Cycles(2);
+    return run.shown.back();
+}
+
+using DemoWindow = WindowOnXvfb;
+
+// The demo's command line: about 20 seconds later the run has ended, the main display shows the
+// flight's time, and, the time paused on the speeds' list, the flight log holds the flight.
+TEST_F(DemoWindow, PlaysTheTrainingFlightAtSixtyTimesAndLogsItsFlight) {
+    const Frame afterTheRun = AfterTheTrainingFlight();
+    const Frame theLog = AfterTheTrainingFlight({keyPush, keyClockwise, keyPush, keyClockwise,
+                                                 keyPush});
+    ASSERT_NE(afterTheRun, theLog);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(
+        Start({"--run", TQ5_SOURCE_DIR "/runs/training-flight.csv", "--speed", "60", "--on"}));
+    const std::optional<QPoint> found = FindWindow();
+    ASSERT_TRUE(found) << "no window appeared; see xvfb_lcd.tq5.log";
+    window = *found;
+    image1 = window + IMAGE1_AT;
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(afterTheRun, {}, "the main display after the run",
+                                           90000));
+    const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - started).count() / 1000.0;
+    std::printf("the flight was over %.1f s after the program started\n", seconds);
+    EXPECT_GE(seconds, 1190.0 / 60 - 0.5);  // not sooner than x60 allows
+    EXPECT_LE(seconds, 45.0);               // about 20 s, however slow the screenshots
+    SaveWindow(shot, window, scale, "window-run-end@s.png");
+    // "Pause" is the first speed; keys are still taken while the time stands.
+    ASSERT_TRUE(ClickAt(SPEED_AT));
+    ASSERT_TRUE(Command("xdotool key --delay 100 Home Return"));
+    for (QPoint key : {KNOB_AT, CLOCKWISE_AT, KNOB_AT, CLOCKWISE_AT, KNOB_AT})
+        ASSERT_NO_FATAL_FAILURE(Press(key));
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(theLog, {}, "the flight log after the run"));
+    SaveWindow(shot, window, scale, "window-run-log@s.png");
+    EXPECT_TRUE(program->Running()) << "the program ended by itself";
+}
 
 }  // namespace
 
