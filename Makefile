@@ -107,8 +107,9 @@ package:
 	cd $(BUILD) && cpack
 
 # The gallery of every screen with its page, the screen map, the window for the README and the
-# contact sheet of glyphs, icons and screens, and the page in Chromium: each made even when another
-# fails, and any failure fails the whole.
+# guide (the training flight played at x60, ten seconds in), the contact sheet of glyphs, icons and
+# screens, and the page in Chromium: each made even when another fails, and any failure fails the
+# whole.
 docs:
 	@$(DEPS) window docs web
 	@$(call configure,$(BUILD))
@@ -117,6 +118,8 @@ docs:
 	./$(BUILD)/bin/gallery docs docs || status=1; \
 	./$(BUILD)/bin/screenmap docs/screen-map.txt docs/screen-map.png || status=1; \
 	./tools/screenshot.sh $(BUILD)/bin/tq5 docs/window.png || status=1; \
+	./tools/screenshot.sh --run runs/training-flight.csv --at 10 $(BUILD)/bin/tq5 \
+	  docs/window-run.png || status=1; \
 	./$(BUILD)/bin/contactsheet docs/contact-sheet.png || status=1; \
 	{ JOBS=$(JOBS) ./web/build.sh $(WEB_BUILD) && \
 	  /usr/bin/python3 tools/webshot.py $(WEB_BUILD)/site docs/web.png; } || status=1; \

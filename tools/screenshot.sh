@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the simulator: the real program on a private X server (Xvfb),
 # switched on with a click on "ON", the pulse slider keyed to 2250 pulses (45000 RPM), and the
-# window photographed once the main display shows the reading.
-# Usage: tools/screenshot.sh PATH/TO/tq5 OUT.png
+# window photographed once the main display shows the reading. With --run, the guide's picture of
+# a run played instead: the program started as a demo (tq5 --run FILE --speed 60 --on) and
+# photographed SECONDS later, the run SECONDS minutes in.
+# Usage: tools/screenshot.sh [--run FILE --at SECONDS] PATH/TO/tq5 OUT.png
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: tools/screenshot.sh PATH/TO/tq5 OUT.png" >&2
+usage() {
+  echo "usage: tools/screenshot.sh [--run FILE --at SECONDS] PATH/TO/tq5 OUT.png" >&2
   exit 2
+}
+run=
+at=
+if [ $# -ge 1 ] && [ "$1" = --run ]; then
+  [ $# -eq 6 ] && [ "$3" = --at ] && [[ "$4" =~ ^[0-9]+$ ]] || usage
+  run=$2
+  at=$4
+  shift 4
 fi
+[ $# -eq 2 ] || usage
 program=$1
 out=$2
 for tool in Xvfb xdotool import; do
@@ -37,7 +48,9 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "screenshot: Xvfb did not start; see its log:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/tq5.log" 2>&1 &
+demo=()
+[ -z "$run" ] || demo=(--run "$run" --speed 60 --on)
+QT_QPA_PLATFORM=xcb "$program" "${demo[@]}" >"$work/tq5.log" 2>&1 &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --name "$TITLE" | head -n1) || true
 [ -n "$window" ] || { echo "screenshot: the window did not appear; its output:" >&2; cat "$work/tq5.log" >&2; exit 1; }
@@ -45,6 +58,12 @@ geometry=$(xdotool getwindowgeometry --shell "$window")
 X=$(sed -n 's/^X=\([0-9]*\)$/\1/p' <<<"$geometry")
 Y=$(sed -n 's/^Y=\([0-9]*\)$/\1/p' <<<"$geometry")
 [ -n "$X" ] && [ -n "$Y" ] || { echo "screenshot: cannot tell where the window is" >&2; exit 1; }
+if [ -n "$run" ]; then
+  sleep "$at"
+  import -window "$window" "png:$out"
+  echo "screenshot: wrote $out"
+  exit 0
+fi
 sleep 1  # the first paint
 
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
