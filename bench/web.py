@@ -7,7 +7,9 @@
     back) against native code (tq5-script's `cycle`), as a ratio;
   - from a click on F2 to the LCD frame that shows its effect (median of twenty);
   - the processor time of the tab (its renderer process) and of the whole browser while the
-    instrument is on, in per cent of one core.
+    instrument is on, in per cent of one core;
+  - the same while the page plays the training flight at x60 (?run=training-flight&speed=60&on=1),
+    with the 100 ms steps handed over a second and those merged away.
 
 Usage: /usr/bin/python3 bench/web.py [SITE] [TQ5_SCRIPT] [SECONDS]
        (defaults: build-web/site, build/bin/tq5-script, 30)
@@ -161,6 +163,29 @@ def cycles_and_cpu(site, script, seconds):
                                         100.0 * used_all / hz / wall, cycles / wall))
 
 
+def playing_at_sixty(site, seconds):
+    """The demo's address: from 2 s in for at most 16 s, before the run's 19.8 s are over."""
+    seconds = min(seconds, 16)
+    with Browser(site) as page:
+        page.open('?run=training-flight&speed=60&on=1')
+        page.wait_for("tq5Page.runState === 'playing'", what='the run to play')
+        every, renderers = chromium_processes(page.driver.service.process.pid)
+        hz = os.sysconf('SC_CLK_TCK')
+        time.sleep(2)
+        start_all, start_tab, start = cpu_ticks(every), cpu_ticks(renderers), time.monotonic()
+        steps0, merged0, cycles0 = page.js('return [tq5Page.steps, tq5Page.stepsMerged,'
+                                           ' tq5Page.cycles]')
+        time.sleep(seconds)
+        wall = time.monotonic() - start
+        used_all, used_tab = cpu_ticks(every) - start_all, cpu_ticks(renderers) - start_tab
+        steps1, merged1, cycles1, state = page.js('return [tq5Page.steps, tq5Page.stepsMerged,'
+                                                  ' tq5Page.cycles, tq5Page.runState]')
+        print('playing the training flight at x60, over %.0f s (%s): the tab %.1f %% of one core,'
+              ' the whole browser %.1f %%; %.0f steps a second, %d merged, %.0f cycles a second'
+              % (wall, state, 100.0 * used_tab / hz / wall, 100.0 * used_all / hz / wall,
+                 (steps1 - steps0) / wall, merged1 - merged0, (cycles1 - cycles0) / wall))
+
+
 def main():
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web', 'site')
     script = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'build', 'bin', 'tq5-script')
@@ -168,6 +193,7 @@ def main():
     sizes(site)
     load_times(site)
     cycles_and_cpu(site, script, seconds)
+    playing_at_sixty(site, seconds)
 
 
 if __name__ == '__main__':

@@ -1,10 +1,12 @@
 // Counters for the window benchmark (bench/window.sh), preloaded into the simulator with
-// LD_PRELOAD: the main-loop cycles run and the paint events of the LCD picture Image1, written
-// every 100 ms as "milliseconds cycles lcd-repaints" to the file named by TQ5_COUNTERS. A window
-// that names its cycles in its "cycles" property is read there; an older one, whose loop called
-// processEvents once per cycle and splash frame, is counted by those calls. It stands in front of
-// Qt's own two functions and hands every call on to them, so the same counters work with any
-// build of the program.
+// LD_PRELOAD: the main-loop cycles run and the paint events of the LCD picture Image1, and the
+// 100 ms steps handed to the instrument and merged away, written every 100 ms as "milliseconds
+// cycles lcd-repaints steps merged" to the file named by TQ5_COUNTERS. A window that names its
+// cycles in its "cycles" property is read there; an older one, whose loop called processEvents
+// once per cycle and splash frame, is counted by those calls. Steps are read from the "steps" and
+// "stepsMerged" properties, -1 where the window does not name them. It stands in front of Qt's own
+// two functions and hands every call on to them, so the same counters work with any build of the
+// program.
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -24,6 +26,8 @@ namespace {
 std::atomic<unsigned long long> eventsHandled{0};
 std::atomic<unsigned long long> lcdRepaints{0};
 std::atomic<long long> windowCycles{-1};  // -1: the window does not name them
+std::atomic<long long> windowSteps{-1};
+std::atomic<long long> windowMerged{-1};
 
 template <typename Function> Function Next(const char* symbol) {
     return reinterpret_cast<Function>(dlvsym(RTLD_NEXT, symbol, "Qt_6"));
@@ -41,6 +45,10 @@ void ReadWindowCycles() {
         if (widget->objectName() != QLatin1String("Form1")) continue;
         const QVariant cycles = widget->property("cycles");
         if (cycles.isValid()) windowCycles = static_cast<long long>(cycles.toULongLong());
+        const QVariant steps = widget->property("steps");
+        if (steps.isValid()) windowSteps = static_cast<long long>(steps.toULongLong());
+        const QVariant merged = widget->property("stepsMerged");
+        if (merged.isValid()) windowMerged = static_cast<long long>(merged.toULongLong());
     }
 }
 
@@ -63,8 +71,9 @@ struct Writer {
                 const unsigned long long cycles =
                     named >= 0 ? static_cast<unsigned long long>(named) : eventsHandled.load();
                 if (std::FILE* out = std::fopen(path, "a")) {
-                    std::fprintf(out, "%lld %llu %llu\n", static_cast<long long>(ms), cycles,
-                                 lcdRepaints.load());
+                    std::fprintf(out, "%lld %llu %llu %lld %lld\n", static_cast<long long>(ms),
+                                 cycles, lcdRepaints.load(), windowSteps.load(),
+                                 windowMerged.load());
                     std::fclose(out);
                 }
             }

@@ -3,7 +3,6 @@
 #include "engine/rundeck.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/runscript.h"
@@ -16,18 +15,17 @@ constexpr uint32_t MS_PER_SECOND = 1000;
 constexpr uint32_t SECONDS_PER_MINUTE = 60;
 constexpr uint32_t SECONDS_PER_HOUR = 3600;
 
+std::string TwoDigits(uint32_t value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
 // A time of the run in whole seconds, as m:ss, or as h:mm:ss when the run lasts an hour or more.
 std::string Clock(uint32_t ms, bool withHours) {
     const uint32_t seconds = ms / MS_PER_SECOND;
-    char text[24];
-    if (withHours)
-        std::snprintf(text, sizeof text, "%u:%02u:%02u", seconds / SECONDS_PER_HOUR,
-                      seconds / SECONDS_PER_MINUTE % SECONDS_PER_MINUTE,
-                      seconds % SECONDS_PER_MINUTE);
-    else
-        std::snprintf(text, sizeof text, "%u:%02u", seconds / SECONDS_PER_MINUTE,
-                      seconds % SECONDS_PER_MINUTE);
-    return text;
+    const std::string secondsOfMinute = ":" + TwoDigits(seconds % SECONDS_PER_MINUTE);
+    if (!withHours) return std::to_string(seconds / SECONDS_PER_MINUTE) + secondsOfMinute;
+    return std::to_string(seconds / SECONDS_PER_HOUR) + ":" +
+           TwoDigits(seconds / SECONDS_PER_MINUTE % SECONDS_PER_MINUTE) + secondsOfMinute;
 }
 
 }  // namespace

@@ -165,8 +165,12 @@ void AutoSize(QLabel* label) {
 // The caption and its measured width change only when the position does; the LCD picture only
 // when its bytes or colours do.
 void Form1::Paint() {
-    // For measurements: the main-loop cycles run so far, readable from outside the window's code.
-    setProperty("cycles", QVariant::fromValue<qulonglong>(live_->Instrument().Cycles()));
+    // For measurements: the main-loop cycles run so far, and the 100 ms steps handed over and
+    // merged away, readable from outside the window's code.
+    const Runner& instrument = live_->Instrument();
+    setProperty("cycles", QVariant::fromValue<qulonglong>(instrument.Cycles()));
+    setProperty("steps", QVariant::fromValue<qulonglong>(instrument.Steps() - instrument.MergedSteps()));
+    setProperty("stepsMerged", QVariant::fromValue<qulonglong>(instrument.MergedSteps()));
     const Frame frame = ShownFrame();
     if (!painted_ || frame.serial != paintedSerial_) {
         lcdRefresh_->Present(frame.lcd, frame.colours);
