@@ -1,5 +1,5 @@
-// The run controls' rules, on the runner's own: a new run is taken only once it has been read whole,
-// and every start plays from a fresh reader of the samples the deck keeps.
+// The run controls' rules, on the runner's own: a new run is taken only once it has been read
+// whole, and every start plays from a fresh reader of the samples the deck keeps.
 #include "engine/rundeck.h"
 
 #include <algorithm>
@@ -91,8 +91,7 @@ void RunDeck::Seek(uint64_t step) {
 
 std::string RunDeck::TimeText() const {
     const uint32_t length = RunDuration(samples);
-    const auto played =
-        static_cast<uint32_t>(std::min<int64_t>(runner.RunTime().count(), length));
+    const auto played = static_cast<uint32_t>(std::min<int64_t>(runner.RunTime().count(), length));
     const bool withHours = length >= SECONDS_PER_HOUR * MS_PER_SECOND;
     return Clock(Loaded() ? played : 0, withHours) + " / " + Clock(length, withHours);
 }

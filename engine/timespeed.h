@@ -11,11 +11,7 @@ struct TimeSpeed {
 };
 
 constexpr TimeSpeed TIME_SPEEDS[] = {
-    {0, "Pause"},
-    {1, "\u00D7" "1"},
-    {2, "\u00D7" "2"},
-    {10, "\u00D7" "10"},
-    {60, "\u00D7" "60"},
+    {0, "Pause"}, {1, "×1"}, {2, "×2"}, {10, "×10"}, {60, "×60"},
 };
 
 // Real time, as the window and the page start.

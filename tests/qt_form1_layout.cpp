@@ -192,8 +192,8 @@ TEST_F(Form1Layout, TheRunRowListsTheBundledRunsAndTheSpeeds) {
     for (int i = 0; i < form->ComboBox2->count(); ++i) speeds << form->ComboBox2->itemText(i);
     EXPECT_EQ(runs, QStringList({"No run", "Training flight", "Circuit", "Ground run"}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(speeds, QStringList({"Pause", "\u00D71", "\u00D72", "\u00D710", "\u00D760"}));
-    EXPECT_EQ(form->ComboBox2->currentText(), "\u00D71");
+    EXPECT_EQ(speeds, QStringList({"Pause", "×1", "×2", "×10", "×60"}));
+    EXPECT_EQ(form->ComboBox2->currentText(), "×1");
     EXPECT_EQ(form->Live().Speed(), 1u);
     EXPECT_FALSE(form->Button6->isEnabled());
     EXPECT_FALSE(form->TrackBar2->isEnabled());

@@ -16,12 +16,12 @@
 
 #include "core/screen.h"
 #include "core/state.h"
-#include "window/hotspot.h"
 #include "engine/runscript.h"
 #include "tests/qt_app.h"
 #include "tests/support/badruns.h"
 #include "tests/test_script_run.h"
 #include "ui/screens.h"
+#include "window/hotspot.h"
 #include "window/options.h"
 
 namespace {
@@ -171,11 +171,17 @@ TEST_F(Form1Runs, ABadFileIsSaidAndChangesNothing) {
     std::vector<Case> cases;
     for (const BadRun& bad : BadRuns()) cases.push_back({bad.what, bad.text, {}, bad.error});
     std::filesystem::create_directory(dir.path / "folder.csv");
-    cases.push_back({"a missing file", {}, QString::fromStdString((dir.path / "missing.csv").string()),
+    cases.push_back({"a missing file",
+                     {},
+                     QString::fromStdString((dir.path / "missing.csv").string()),
                      "missing.csv: cannot be opened: No such file or directory"});
-    cases.push_back({"a directory", {}, QString::fromStdString((dir.path / "folder.csv").string()),
+    cases.push_back({"a directory",
+                     {},
+                     QString::fromStdString((dir.path / "folder.csv").string()),
                      "folder.csv: a directory, not a run file"});
-    cases.push_back({"a file that fails as it is read", {}, "/proc/self/mem",
+    cases.push_back({"a file that fails as it is read",
+                     {},
+                     "/proc/self/mem",
                      "mem: cannot be read: Input/output error"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,7 +206,8 @@ TEST_F(Form1Runs, ABadFileIsSaidAndChangesNothing) {
     EXPECT_EQ(form->ComboBox1->currentText(), "good.csv");
     EXPECT_EQ(700u, SliderPosition());
     EXPECT_FALSE(form->OpenRunFile(Write("bad.csv", "time,rpm\n0,x\n")));
-    EXPECT_EQ(form->StatusBar1->currentMessage(), "bad.csv line 2: bad number \"x\" in the rpm column");
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              "bad.csv line 2: bad number \"x\" in the rpm column");
     EXPECT_EQ(form->ComboBox1->currentText(), "good.csv");
     // Values it had to clamp: the warning is said, and the run plays.
     ASSERT_TRUE(form->OpenRunFile(Write("loud.csv", "time,pulses\n0,30000\n10,0\n")));
@@ -240,19 +247,24 @@ TEST(WindowOptionsTest, EveryOptionAndEveryWayToGetOneWrong) {
         {{"--speed", "60"}, OptionsRead::run, ""},
         {{"--speed", "0"}, OptionsRead::run, ""},
         {{"--run", training, "--speed", "60", "--on"}, OptionsRead::run, ""},
-        {{"--run", loud}, OptionsRead::run,
+        {{"--run", loud},
+         OptionsRead::run,
          loud + " line 2: warning: \"150000\" in the rpm column is above 100000 and plays as "
                 "100000"},
         {{"--help", "--bogus"}, OptionsRead::help, ""},
         {{"--bogus"}, OptionsRead::refused, "unknown option '--bogus'"},
         {{"--speed", "7"}, OptionsRead::refused, "speed '7' is not one of 0, 1, 2, 10 or 60"},
         {{"--speed", "-60"}, OptionsRead::refused, "speed '-60' is not one of 0, 1, 2, 10 or 60"},
-        {{"--speed", "4294967356"}, OptionsRead::refused,
+        {{"--speed", "4294967356"},
+         OptionsRead::refused,
          "speed '4294967356' is not one of 0, 1, 2, 10 or 60"},
         {{"--speed"}, OptionsRead::refused, "option '--speed' needs a value"},
         {{"--on", "--run"}, OptionsRead::refused, "option '--run' needs a value"},
-        {{"--run", bad}, OptionsRead::runRefused, bad + " line 3: negative number \"-3\" in the rpm column"},
-        {{"--run", (dir.path / "none.csv").string()}, OptionsRead::runRefused,
+        {{"--run", bad},
+         OptionsRead::runRefused,
+         bad + " line 3: negative number \"-3\" in the rpm column"},
+        {{"--run", (dir.path / "none.csv").string()},
+         OptionsRead::runRefused,
          (dir.path / "none.csv").string() + ": cannot be opened: No such file or directory"},
         {{"--run", ""}, OptionsRead::refused, "option '--run' needs a value"},
     };
@@ -298,7 +310,7 @@ TEST(Form1Demo, TheTrainingFlightAtSixtyTimesLogsItsFlightWithNoStepMerged) {
     EXPECT_EQ(Phase::splash, PowerPhase());
     EXPECT_TRUE(form->Deck().Playing());
     EXPECT_EQ(form->ComboBox1->currentText(), "training-flight.csv");
-    EXPECT_EQ(form->ComboBox2->currentText(), "\u00D7" "60");
+    EXPECT_EQ(form->ComboBox2->currentText(), "×60");
     EXPECT_EQ(form->Live().Speed(), 60u);
     ASSERT_TRUE(WaitFor([&] { return instrument.RunStatus() == RunState::ended; }, 90000));
     EXPECT_GE(clock.elapsed(), 1190 * 1000 / 60 - 200);  // no sooner than x60 allows

@@ -200,10 +200,10 @@ TEST(TimeSpeeds, OnlyTheSpeedsOfTheListAreRead) {
         bool read;
         uint32_t times;
     } cases[] = {
-        {"0", true, 0},      {"1", true, 1},      {"2", true, 2},    {"10", true, 10},
-        {"60", true, 60},    {"060", true, 60},   {"3", false, 0},   {"61", false, 0},
-        {"", false, 0},      {"-1", false, 0},    {" 2", false, 0},  {"x60", false, 0},
-        {"1e1", false, 0},   {"4294967356", false, 0},  // 60 past a 32-bit wrap
+        {"0", true, 0},    {"1", true, 1},           {"2", true, 2},   {"10", true, 10},
+        {"60", true, 60},  {"060", true, 60},        {"3", false, 0},  {"61", false, 0},
+        {"", false, 0},    {"-1", false, 0},         {" 2", false, 0}, {"x60", false, 0},
+        {"1e1", false, 0}, {"4294967356", false, 0},  // 60 past a 32-bit wrap
     };
     for (const auto& c : cases) {
         uint32_t times = 99;

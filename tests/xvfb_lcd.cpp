@@ -345,8 +345,8 @@ using DemoWindow = WindowOnXvfb;
 // flight's time, and, the time paused on the speeds' list, the flight log holds the flight.
 TEST_F(DemoWindow, PlaysTheTrainingFlightAtSixtyTimesAndLogsItsFlight) {
     const Frame afterTheRun = AfterTheTrainingFlight();
-    const Frame theLog = AfterTheTrainingFlight({keyPush, keyClockwise, keyPush, keyClockwise,
-                                                 keyPush});
+    const Frame theLog =
+        AfterTheTrainingFlight({keyPush, keyClockwise, keyPush, keyClockwise, keyPush});
     ASSERT_NE(afterTheRun, theLog);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(
@@ -355,13 +355,12 @@ TEST_F(DemoWindow, PlaysTheTrainingFlightAtSixtyTimesAndLogsItsFlight) {
     ASSERT_TRUE(found) << "no window appeared; see xvfb_lcd.tq5.log";
     window = *found;
     image1 = window + IMAGE1_AT;
-    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(afterTheRun, {}, "the main display after the run",
-                                           90000));
-    const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now() - started).count() / 1000.0;
-    std::printf("the flight was over %.1f s after the program started\n", seconds);
-    EXPECT_GE(seconds, 1190.0 / 60 - 0.5);  // not sooner than x60 allows
-    EXPECT_LE(seconds, 45.0);               // about 20 s, however slow the screenshots
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectLcdShows(afterTheRun, {}, "the main display after the run", 90000));
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+    std::printf("the flight was over %.1f s after the program started\n", seconds.count());
+    EXPECT_GE(seconds.count(), 1190.0 / 60 - 0.5);  // not sooner than x60 allows
+    EXPECT_LE(seconds.count(), 45.0);               // about 20 s, however slow the screenshots
     SaveWindow(shot, window, scale, "window-run-end@s.png");
     // "Pause" is the first speed; keys are still taken while the time stands.
     ASSERT_TRUE(ClickAt(SPEED_AT));

@@ -50,7 +50,8 @@ std::string Css() {
 std::string RunOptions() {
     std::string options;
     for (const BundledRun& run : BUNDLED_RUNS)
-        options += "<option value=\"" + Escaped(run.name) + "\">" + Escaped(run.title) + "</option>";
+        options +=
+            "<option value=\"" + Escaped(run.name) + "\">" + Escaped(run.title) + "</option>";
     return options;
 }
 

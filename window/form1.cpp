@@ -169,7 +169,8 @@ void Form1::Paint() {
     // merged away, readable from outside the window's code.
     const Runner& instrument = live_->Instrument();
     setProperty("cycles", QVariant::fromValue<qulonglong>(instrument.Cycles()));
-    setProperty("steps", QVariant::fromValue<qulonglong>(instrument.Steps() - instrument.MergedSteps()));
+    setProperty("steps",
+                QVariant::fromValue<qulonglong>(instrument.Steps() - instrument.MergedSteps()));
     setProperty("stepsMerged", QVariant::fromValue<qulonglong>(instrument.MergedSteps()));
     const Frame frame = ShownFrame();
     if (!painted_ || frame.serial != paintedSerial_) {

@@ -138,8 +138,8 @@ private:
 
     std::unique_ptr<LiveRunner> live_;
     std::unique_ptr<RunDeck> deck_;
-    int runEntry_ = 0;      // ComboBox1's entry of the run loaded; 0, "No run", for none
-    QString runFolder_;     // where the dialog opens
+    int runEntry_ = 0;        // ComboBox1's entry of the run loaded; 0, "No run", for none
+    QString runFolder_;       // where the dialog opens
     QTimer* wake_ = nullptr;  // when the engine's work next falls due
     QTimer* spin_ = nullptr;  // the unpaced loop's cycles
     LcdRefresh* lcdRefresh_ = nullptr;  // Image1's repaints

@@ -88,9 +88,9 @@ void Form1::ComboBox1Change(int index) {
 }
 
 void Form1::Button5Click() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open a run"), runFolder_,
-        QStringLiteral("Runs (*.csv);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open a run"), runFolder_,
+                                     QStringLiteral("Runs (*.csv);;All files (*)"));
     if (!path.isEmpty()) OpenRunFile(path);
 }
 
@@ -151,7 +151,8 @@ void Form1::ShowRun() {
     Follow(TrackBar2, static_cast<int>(deck_->SeekPosition()));
     TrackBar2->setEnabled(loaded);
     Button6->setEnabled(loaded);
-    const QString play = deck_->Playing() ? QString::fromLatin1(PAUSE_CAPTION) : CaptionOf(Control::play);
+    const QString play =
+        deck_->Playing() ? QString::fromLatin1(PAUSE_CAPTION) : CaptionOf(Control::play);
     if (Button6->text() != play) Button6->setText(play);
     const QString time = QString::fromStdString(deck_->TimeText());
     if (Label2->text() != time) {
