@@ -35,7 +35,8 @@ while getopts "s:c:S:" option; do
 done
 shift $((OPTIND - 1))
 if [ $# -eq 0 ]; then
-    echo "usage: bench/window.sh [-s SECONDS] [-c COUNTERS.so] [-S SCENES] PROGRAM [PROGRAM ...]" >&2
+    echo "usage: bench/window.sh [-s SECONDS] [-c COUNTERS.so] [-S SCENES]" \
+         "PROGRAM [PROGRAM ...]" >&2
     exit 2
 fi
 for tool in Xvfb xdotool; do

@@ -61,7 +61,9 @@ var tq5Page = (function () {
     longestCatchUp: { get: count('LongestCatchUp') },
     // The run's row: the speed, the run's state and its place in 100 ms steps.
     speed: { get: count('Speed') },
-    runState: { get: () => { const m = instrument(); return RUN_STATES[m ? m._PageRunState() : 0]; } },
+    runState: {
+      get: () => { const m = instrument(); return RUN_STATES[m ? m._PageRunState() : 0]; },
+    },
     runPlace: { get: count('SeekPosition') },
   });
 
@@ -150,7 +152,7 @@ var tq5Page = (function () {
   // over, and shows what the deck says after every wake-up, the pulse slider with it.
 
   const FILE_ENTRY = 'file';  // the runs' list's entry of the file last opened
-  let runEntry = '';          // the entry of the run loaded: '' none, a bundled run's name, FILE_ENTRY
+  let runEntry = '';          // the entry of the run loaded: '' none, a bundled run, FILE_ENTRY
   let runFile = null;         // the File of FILE_ENTRY
   let loading = 0;            // the latest run asked for: one asked for earlier that comes later is
                               // dropped
