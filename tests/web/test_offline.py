@@ -114,7 +114,11 @@ class OfflineTest(unittest.TestCase):
         import zipfile
         with zipfile.ZipFile(zip_path) as archive:
             names = set(archive.namelist())
-        self.assertEqual(names, set(os.listdir(browser.SITE)))
+        files = set()
+        for folder, _, found in os.walk(browser.SITE):
+            for name in found:
+                files.add(os.path.relpath(os.path.join(folder, name), browser.SITE))
+        self.assertEqual(names, files)
 
 
 if __name__ == '__main__':
