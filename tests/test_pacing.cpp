@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/fields.h"
 #include "core/screen.h"
 #include "engine/instrument.h"
-#include "engine/readout.h"
 #include "engine/runner.h"
+#include "tests/support/instrumentrun.h"
 
 namespace {
 
@@ -57,24 +56,6 @@ std::vector<Event> Feed(uint64_t seed, uint64_t steps) {
     return feed;
 }
 
-// Everything a front end shows and every field the instrument holds, as text.
-std::string Snapshot() {
-    std::string text;
-    char value[READOUT_TEXT_MAX];
-    for (const StateField& field : StateFields()) {
-        ReadoutText(field.name, value);
-        text += std::string(field.name) + "=" + value + "\n";
-    }
-    for (std::string_view name : FRONT_END_NAMES) {
-        ReadoutText(name, value);
-        text += std::string(name) + "=" + value + "\n";
-    }
-    const Frame frame = ShownFrame();
-    text.append(reinterpret_cast<const char*>(frame.lcd), LCD_BYTES);
-    text += std::to_string(frame.colours.lit) + "/" + std::to_string(frame.colours.unlit);
-    return text;
-}
-
 struct Outcome {
     std::vector<std::string> atTicks;  // before every tick
     uint64_t cycles = 0;
@@ -114,7 +95,7 @@ Outcome Play(const std::vector<Event>& feed, uint64_t steps, bool paced, uint64_
             runner.AdvanceTo(runner.Now());  // paced: the cycles the event needs
             backToBack();
         }
-        outcome.atTicks.push_back(Snapshot());
+        outcome.atTicks.push_back(InstrumentSnapshot());
         runner.AdvanceTo(Runner::STEP * static_cast<int64_t>(step));
         backToBack();
     }

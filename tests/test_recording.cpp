@@ -8,39 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "core/fields.h"
+#include "core/hooks.h"
 #include "core/screen.h"
 #include "core/state.h"
 #include "engine/liverunner.h"
-#include "engine/readout.h"
 #include "engine/recording.h"
 #include "engine/runfile.h"
 #include "script/driver.h"
+#include "tests/support/instrumentrun.h"
 
 namespace {
 
 using Millis = std::chrono::milliseconds;
 
-std::string Snapshot() {
-    std::string text;
-    char value[READOUT_TEXT_MAX];
-    for (const StateField& field : StateFields()) {
-        ReadoutText(field.name, value);
-        text += std::string(field.name) + "=" + value + "\n";
-    }
-    for (std::string_view name : FRONT_END_NAMES) {
-        ReadoutText(name, value);
-        text += std::string(name) + "=" + value + "\n";
-    }
-    const Frame frame = ShownFrame();
-    return text.append(reinterpret_cast<const char*>(frame.lcd), LCD_BYTES);
-}
-
 // Everything at every step, as the step's ticks leave it.
 struct AtSteps : RunWatch {
     std::vector<std::string> seen;
     bool After(Moment moment) override {
-        if (moment == Moment::step) seen.push_back(Snapshot());
+        if (moment == Moment::step) seen.push_back(InstrumentSnapshot());
         return true;
     }
 };
@@ -48,7 +33,7 @@ struct AtSteps : RunWatch {
 struct ScriptAtSteps : EventCheck {
     std::vector<std::string> seen;
     bool Holds(Moment moment, std::string&) override {
-        if (moment == Moment::step) seen.push_back(Snapshot());
+        if (moment == Moment::step) seen.push_back(InstrumentSnapshot());
         return true;
     }
 };
@@ -133,12 +118,12 @@ TEST(Recording, ASessionPlaysBackToTheSameStateAtEveryStep) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         AtSteps live;
         const std::string script = Session(seed, live);
-        const std::string live_end = Snapshot();
+        const std::string live_end = InstrumentSnapshot();
         const std::vector<std::string> played = Played(script);
         ASSERT_EQ(live.seen.size(), played.size()) << script;
         for (std::size_t step = 0; step < played.size(); ++step)
             ASSERT_EQ(live.seen[step], played[step]) << "at step " << step + 1;
-        EXPECT_EQ(live_end, Snapshot());  // and after the steps, to the last frame
+        EXPECT_EQ(live_end, InstrumentSnapshot());  // and after the steps, to the last frame
     }
 }
 
@@ -196,9 +181,9 @@ TEST(Recording, AStateIsWrittenAsSetLinesOrRefused) {
     live.Update(Millis(3150));
     ASSERT_TRUE(recording.StartFromHere(why, live.Instrument().Steps()));
     // Played from program start, the set lines put the instrument where it was, frame and all.
-    const std::string there = Snapshot();
+    const std::string there = InstrumentSnapshot();
     Played(recording.Script());
-    EXPECT_EQ(there, Snapshot());
+    EXPECT_EQ(there, InstrumentSnapshot());
 }
 
 }  // namespace

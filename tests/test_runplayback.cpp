@@ -5,28 +5,12 @@
 
 #include <string>
 
-#include "core/fields.h"
-#include "engine/readout.h"
 #include "engine/runfile.h"
 #include "engine/runner.h"
 #include "engine/runscript.h"
+#include "tests/support/instrumentrun.h"
 
 namespace {
-
-std::string Snapshot() {
-    std::string text;
-    char value[READOUT_TEXT_MAX];
-    for (const StateField& field : StateFields()) {
-        ReadoutText(field.name, value);
-        text += std::string(field.name) + "=" + value + "\n";
-    }
-    for (std::string_view name : FRONT_END_NAMES) {
-        ReadoutText(name, value);
-        text += std::string(name) + "=" + value + "\n";
-    }
-    const Frame frame = ShownFrame();
-    return text.append(reinterpret_cast<const char*>(frame.lcd), LCD_BYTES);
-}
 
 RunFile Bundled(const std::string& name) {
     return ReadRunFile(std::string(TQ5_SOURCE_DIR) + "/runs/" + name, name);
@@ -54,7 +38,7 @@ TEST_P(RunPlayback, PlaysAsItsStandInDoesAtEveryStep) {
         runner.Play(SourceOf(reader));
         for (uint64_t step = 1; step <= steps; ++step) {
             runner.AdvanceTo(runner.Now() + Runner::STEP);
-            played.push_back(Snapshot());
+            played.push_back(InstrumentSnapshot());
         }
         EXPECT_EQ(Runner::RunState::ended, runner.RunStatus());
         EXPECT_EQ(Runner::STEP * static_cast<int64_t>(RunSteps(run.samples)), runner.RunTime());
@@ -66,7 +50,7 @@ TEST_P(RunPlayback, PlaysAsItsStandInDoesAtEveryStep) {
     for (uint64_t step = 1; step <= steps; ++step) {
         runner.Slider(RunSliderAt(run.samples, step * RUN_STEP_MS));
         runner.AdvanceTo(runner.Now() + Runner::STEP);
-        ASSERT_EQ(played[step - 1], Snapshot()) << GetParam() << " at step " << step;
+        ASSERT_EQ(played[step - 1], InstrumentSnapshot()) << GetParam() << " at step " << step;
     }
 }
 

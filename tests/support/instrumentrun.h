@@ -4,11 +4,16 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/instrument.h"
 #include "engine/runner.h"
 #include "lcd/lcd.h"
+
+// Every field the instrument holds and everything a front end shows (the read-out's names, the LCD
+// and its colours), as text to compare between two ways of running it.
+std::string InstrumentSnapshot();
 
 // "ON" and its 80 frames on a clock of their own with no timer ticking, up to the main loop's
 // first cycle: power-on as it is whatever the splash took.

@@ -5,6 +5,7 @@ import shutil
 import sys
 import tempfile
 import time
+import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web'))
 from serve import SiteServer  # noqa: E402
@@ -138,3 +139,25 @@ for (let y = 0; y < 64; ++y) {
 }
 return rows.join('\n');
 '''
+
+
+class PageTestCase(unittest.TestCase):
+    """Tests that share one browser: each starts at program start, with the console emptied, and
+    fails when the console showed a problem."""
+    browser = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.browser.open()
+        self.browser.console_messages()
+        self.browser.console.clear()
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_problems(), [], 'the console showed problems')

@@ -13,7 +13,7 @@ import unittest
 import zlib
 
 import browser
-from browser import Browser
+from browser import Browser, PageTestCase
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 
@@ -80,25 +80,7 @@ def key_lines(keys):
     return [line for key in keys for line in ('key ' + key, 'cycle')]
 
 
-class PageTest(unittest.TestCase):
-    browser = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
-    def setUp(self):
-        self.browser.open()  # every test starts at program start
-        self.browser.console_messages()
-        self.browser.console.clear()
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_problems(), [], 'the console showed problems')
-
+class PageTest(PageTestCase):
     # --- Helpers in the user's terms.
 
     def power_on(self):

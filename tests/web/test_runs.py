@@ -14,7 +14,7 @@ import time
 import unittest
 
 import browser
-from browser import Browser
+from browser import Browser, PageTestCase
 from selenium.webdriver.support.ui import Select
 
 RUNS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'runs')
@@ -61,26 +61,11 @@ def script_frame(lines):
     return '\n'.join(result.stdout.splitlines()[-64:])
 
 
-class RunRowTest(unittest.TestCase):
-    browser = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
+class RunRowTest(PageTestCase):
     def setUp(self):
-        self.browser.open()
-        self.browser.console_messages()
-        self.browser.console.clear()
+        super().setUp()  # every test starts at program start
         self.folder = tempfile.TemporaryDirectory(prefix='tq5-runs-')
         self.addCleanup(self.folder.cleanup)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_problems(), [], 'the console showed problems')
 
     # --- Helpers in the user's terms.
 
