@@ -3,13 +3,8 @@
 # text on the same stream, after the same earlier output, with the same status.
 #   errors.sh TQ5_SCRIPT TQ5_FIRMWARE_RUN
 set -u
-here=$(dirname "$0")
-failed=0
-run() {  # NAME SCRIPT-TEXT
-  printf '%-28s ' "$1"
-  if printf '%s\n' "$2" | "$here/compare.sh" "$reference" "$firmware" -; then :; else failed=1; fi
-}
 reference=$1 firmware=$2
+. "$(dirname "$0")/cases.sh"
 run "unknown key"          'on
 print Power
 key enter'

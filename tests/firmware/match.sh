@@ -5,17 +5,10 @@
 # in tq5-script's words. Each compared byte for byte on both streams and in the exit status.
 #   match.sh TQ5_SCRIPT TQ5_FIRMWARE_RUN LCDPICTURES
 set -u
-absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
-reference=$(absolute "$1") firmware=$(absolute "$2") pictures=$(absolute "$3")
-compare=$(cd "$(dirname "$0")" && pwd)/compare.sh
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failed=0
-run() {  # NAME SCRIPT-TEXT
-  printf '%-28s ' "$1"
-  if printf '%s\n' "$2" | "$compare" "$reference" "$firmware" -; then :; else failed=1; fi
-}
+. "$(dirname "$0")/cases.sh"
+reference=$(absolute "$1") firmware=$(absolute "$2")
+pictures=$(absolute "$3")
+work_in_fresh_folder
 shoot() {  # SCRIPT-TEXT: tq5-script takes the pictures the runs below match
   printf '%s\n' "$1" | "$reference" >/dev/null || { echo "cannot shoot: $1"; exit 1; }
 }

@@ -6,12 +6,9 @@
 # the same bytes (messages naming their own program), exit alike and leave the same files.
 #   memory.sh TQ5_SCRIPT TQ5_FIRMWARE_RUN RUNS_DIR
 set -u
-absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+. "$(dirname "$0")/cases.sh"
 reference=$(absolute "$1") firmware=$(absolute "$2") runs=$(cd "$3" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failed=0
+work_in_fresh_folder
 
 keys() { for key in "$@"; do printf 'key %s\ncycle\n' "$key"; done; }
 # A four-digit code, each digit raised from 0 with f1 and taken with push.

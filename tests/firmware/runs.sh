@@ -5,17 +5,10 @@
 # compared byte for byte on both streams and in the exit status (compare.sh).
 #   runs.sh TQ5_SCRIPT TQ5_FIRMWARE_RUN RUNS_DIR
 set -u
-absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
-reference=$(absolute "$1") firmware=$(absolute "$2") runs=$(cd "$3" && pwd)
-compare=$(cd "$(dirname "$0")" && pwd)/compare.sh
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failed=0
-run() {  # NAME SCRIPT-TEXT
-  printf '%-32s ' "$1"
-  if printf '%s\n' "$2" | "$compare" "$reference" "$firmware" -; then :; else failed=1; fi
-}
+. "$(dirname "$0")/cases.sh"
+reference=$(absolute "$1") firmware=$(absolute "$2")
+runs=$(cd "$3" && pwd)
+work_in_fresh_folder
 names="print Rpm MaxRpm Label13 AlarmActive Lamp InFlight LandingCountdown HobbsHours
        HobbsMinutes HobbsSeconds FlightHours FlightMinutes FlightLogHours FlightLogMinutes
        StoreHobbs StoreFlightRecord StoreMaxRpm"
