@@ -1,6 +1,6 @@
 # make install and make package: the two programs, the desktop entry, the application icon drawn
-# by facegen at each size and the bundled runs, installed under a configurable prefix and packed
-# for Debian.
+# by facegen at each size, the bundled runs and the pilot's guide, installed under a configurable
+# prefix and packed for Debian.
 include(GNUInstallDirs)
 
 set(TQ5_ICON_SIZES 32 48 64 128 256)
@@ -36,6 +36,30 @@ install(TARGETS tq5 tq5-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # (engine/bundledruns.h) is checked against this folder by test_rundeck.
 file(GLOB TQ5_BUNDLED_RUNS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/runs/*.csv)
 install(FILES ${TQ5_BUNDLED_RUNS} DESTINATION ${TQ5_RUNS_INSTALL_DIR})
+# The pilot's guide and the page of every screen, with every file they link to, kept in the
+# source tree's layout under the documentation folder so that each link between them holds there.
+set(TQ5_GUIDE_PAGES docs/guide.md docs/screens.md)
+set(TQ5_GUIDE_FILES ${TQ5_GUIDE_PAGES})
+foreach(page ${TQ5_GUIDE_PAGES})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${page})
+  file(READ ${CMAKE_SOURCE_DIR}/${page} text)
+  get_filename_component(folder ${page} DIRECTORY)
+  # Square brackets would hold a CMake list together, so a link's "](" becomes a word first.
+  string(REPLACE "](" " LINK(" text "${text}")
+  string(REGEX REPLACE "[][;]" " " text "${text}")
+  string(REGEX MATCHALL " LINK\\([^)#: ]+\\)" links "${text}")
+  foreach(link ${links})
+    string(REGEX REPLACE "^ LINK\\(([^)]+)\\)$" "\\1" target "${link}")
+    cmake_path(SET file NORMALIZE "${folder}/${target}")
+    list(APPEND TQ5_GUIDE_FILES ${file})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES TQ5_GUIDE_FILES)
+foreach(file ${TQ5_GUIDE_FILES})
+  get_filename_component(folder ${file} DIRECTORY)
+  install(FILES ${CMAKE_SOURCE_DIR}/${file} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${folder})
+endforeach()
+
 install(FILES ${CMAKE_SOURCE_DIR}/assets/tq5.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # make install and make package: install into a temporary prefix and check what landed there, the
-# desktop entry validated; then build the Debian package and check its name, files and needs.
+# desktop entry validated and the guide's links followed; then build the Debian package and check its name, files and needs.
 # Usage: install_check.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1
@@ -55,8 +55,21 @@ for run in "$source"/runs/*.csv; do
         fail "share/tq5/runs/$(basename "$run") is not the bundled run"
 done
 
+# The pilot's guide and every page and picture it leads to: each relative link of an installed
+# page names an installed file.
+docs=$prefix/share/doc/tq5
+[ -f "$docs/docs/guide.md" ] || fail "the pilot's guide is not installed"
+cmp -s "$source/docs/guide.md" "$docs/docs/guide.md" || fail "the installed guide is not docs/guide.md"
+for page in $(cd "$docs" && find . -name '*.md'); do
+    for link in $(grep -o '](\([^)#:]*\))' "$docs/$page" | sed 's/^](//; s/)$//'); do
+        [ -f "$docs/$(dirname "$page")/$link" ] || fail "$page leads to $link, which is not installed"
+    done
+done
+guide_files=$(cd "$docs" && find . -type f | wc -l)
+
 expected=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-[ "$(echo "$expected" | wc -l)" -eq $((8 + runs)) ] || fail "unexpected files installed: $expected"
+[ "$(echo "$expected" | wc -l)" -eq $((8 + runs + guide_files)) ] ||
+    fail "unexpected files installed: $expected"
 
 # The package: the same files under /usr, and the libraries it needs.
 if ! (cd "$build" && cpack -G DEB -B "$tmp/package" >"$tmp/cpack.log" 2>&1); then
