@@ -19,5 +19,5 @@ void SliderHintText(uint32_t pulsesPerRev100, char (&text)[SLIDER_HINT_SIZE]) {
         .Number(perRev / 100)
         .Char('.')
         .Number(perRev % 100, 2, '0')
-        .Text(" pulses per revolution");
+        .Text(" pulses per revolution. Arrow keys: 1 pulse; Page Up and Page Down: 100");
 }

@@ -33,6 +33,11 @@ enum class Control : uint8_t {
     speed,    // the time speed (timespeed.h)
     seek,     // where the run is, to drag
     runTime,  // the run's time played over its length
+    // The RPM the slider gives, to read or type, with a pulse less or more at a tap.
+    rpmLabel,  // the field's caption
+    rpm,       // the field: RPM at the engine sensor's 6.00 pulses per revolution
+    minus,     // one pulse less, repeating while held
+    plus,      // one pulse more, repeating while held
 };
 
 struct ControlRect {
@@ -56,10 +61,16 @@ constexpr int16_t FORM_WIDTH = 621;
 constexpr int16_t FORM_HEIGHT = 435;
 
 constexpr const char* LCD_HINT = "The instrument's LCD, 114 x 64 pixels at twice its size";
+constexpr const char* FACE_HINT =
+    "The instrument's face. With it in focus, Left and Right arrow turn the knob, Up arrow is F1, "
+    "Down arrow is F2, Enter and Space push the knob";
+constexpr const char* RPM_HINT =
+    "The engine's RPM at the sensor's 6.00 pulses per revolution, the slider's pulses x 20: type "
+    "one and press Enter. Up and Down arrow: 1 pulse; Page Up and Page Down: 100";
 
 // Back to front, as the window stacks them.
 constexpr ControlPlace CONTROLS[] = {
-    {Control::face, "face", {0, 0, 310, 310}, nullptr, nullptr, keyNone},
+    {Control::face, "face", {0, 0, 310, 310}, nullptr, FACE_HINT, keyNone},
     {Control::caption, "caption", {385, 16, 6, 13}, nullptr, nullptr, keyNone},
     {Control::lamp, "lamp", {144, 16, 24, 24}, nullptr, "Alarm output", keyNone},
     {Control::f1, "f1", {66, 235, 49, 49}, nullptr, "F1 (up)", keyF1},
@@ -96,6 +107,11 @@ constexpr ControlPlace CONTROLS[] = {
      "Where the run is: drag to play it from another moment", keyNone},
     {Control::runTime, "runtime", {516, 393, 100, 13}, nullptr,
      "The run's time played, and its length", keyNone},
+    {Control::rpmLabel, "rpmlabel", {344, 81, 60, 13}, "Engine RPM", RPM_HINT, keyNone},
+    {Control::minus, "minus", {416, 76, 25, 23}, "\u2212", "One pulse less (hold to repeat)",
+     keyNone},
+    {Control::rpm, "rpm", {445, 76, 72, 23}, nullptr, RPM_HINT, keyNone},
+    {Control::plus, "plus", {521, 76, 25, 23}, "+", "One pulse more (hold to repeat)", keyNone},
 };
 
 // The play button's caption while the run plays.
@@ -108,7 +124,7 @@ constexpr const ControlPlace& PlaceOf(Control control) {
 }
 
 constexpr bool EveryControlHasItsRow() {
-    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::runTime); ++c) {
+    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::plus); ++c) {
         bool found = false;
         for (const ControlPlace& place : CONTROLS) found = found || place.control == Control{c};
         if (!found) return false;
@@ -145,5 +161,5 @@ private:
 // per revolution (the factory's while the setting still holds its program-start 0), as the
 // instrument's count makes it. Written into `text`.
 constexpr uint32_t SLIDER_HINT_PULSES = 2250;
-constexpr std::size_t SLIDER_HINT_SIZE = 128;
+constexpr std::size_t SLIDER_HINT_SIZE = 192;
 void SliderHintText(uint32_t pulsesPerRev100, char (&text)[SLIDER_HINT_SIZE]);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -110,14 +111,19 @@ TEST_F(Form1Hints, HotSpotsShowAPointingHandAndEveryControlSaysWhatItIs) {
         QString tip;
     };
     const QString slider = "Engine sensor: pulses per half second. 2250 gives 45000 RPM at 6.00 "
-                           "pulses per revolution";
+                           "pulses per revolution. Arrow keys: 1 pulse; Page Up and Page Down: 100";
+    const QString rpm = "The engine's RPM at the sensor's 6.00 pulses per revolution, the "
+                        "slider's pulses x 20: type one and press Enter. Up and Down arrow: 1 "
+                        "pulse; Page Up and Page Down: 100";
     const QString lcd = "The instrument's LCD, 114 x 64 pixels at twice its size";
     const Hint hints[] = {
-        {form->Image3, "F1 (up)"},
-        {form->Image5, "Push knob (turn it with the mouse wheel)"},
-        {form->Image6, "F2 (down)"},
-        {form->Button3, "Turn the knob clockwise"},
-        {form->Button4, "Turn the knob anticlockwise"},
+        {form->Image2, "The instrument's face. With it in focus, Left and Right arrow turn the "
+                       "knob, Up arrow is F1, Down arrow is F2, Enter and Space push the knob"},
+        {form->Image3, "F1 (up); key: Up arrow"},
+        {form->Image5, "Push knob (turn it with the mouse wheel); keys: Enter, Space"},
+        {form->Image6, "F2 (down); key: Down arrow"},
+        {form->Button3, "Turn the knob clockwise; key: Right arrow"},
+        {form->Button4, "Turn the knob anticlockwise; key: Left arrow"},
         {form->Button1, "Power the instrument on (loads the factory settings)"},
         {form->Button2, "Power the instrument off"},
         {form->TrackBar1, slider},
@@ -137,15 +143,18 @@ TEST_F(Form1Hints, HotSpotsShowAPointingHandAndEveryControlSaysWhatItIs) {
                           "60 times as fast"},
         {form->TrackBar2, "Where the run is: drag to play it from another moment"},
         {form->Label2, "The run's time played, and its length"},
+        {form->Label3, rpm},
+        {form->Edit1, rpm},
+        {form->SpeedButton1, "One pulse less (hold to repeat)"},
+        {form->SpeedButton2, "One pulse more (hold to repeat)"},
     };
     for (const Hint& h : hints) {
         SCOPED_TRACE(h.control->objectName().toStdString());
         EXPECT_EQ(h.tip, TipShown(h.control));
     }
-    // Every control the user can point at says something; the face and the empty status bar are
-    // no controls.
+    // Every control the user can point at says something; the empty status bar is no control.
     for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w == form->Image2 || w == form->StatusBar1) continue;
+        if (w == form->StatusBar1) continue;
         EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
     }
     for (QWidget* spot : {form->Image3, form->Image5, form->Image6})

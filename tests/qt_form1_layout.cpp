@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -52,6 +53,11 @@ const Control CONTROLS[] = {
     {"ComboBox2", {258, 388, 60, 23}, nullptr},
     {"TrackBar2", {324, 388, 186, 23}, nullptr},
     {"Label2", {516, 393, 100, 13}, "0:00 / 0:00"},
+    // The RPM the slider gives, with a pulse less and more.
+    {"Label3", {344, 81, 60, 13}, "Engine RPM"},
+    {"SpeedButton1", {416, 76, 25, 23}, "\u2212"},
+    {"Edit1", {445, 76, 72, 23}, nullptr},
+    {"SpeedButton2", {521, 76, 25, 23}, "+"},
 };
 
 QString Caption(const QWidget* w) {
@@ -201,16 +207,18 @@ TEST_F(Form1Layout, TheRunRowListsTheBundledRunsAndTheSpeeds) {
 }
 
 TEST_F(Form1Layout, TabOrderFollowsTheTable) {
-    const QList<QWidget*> expected = {form->Button1,   form->Button2,   form->TrackBar1,
-                                      form->CheckBox3, form->Button3,   form->Button4,
-                                      form->ComboBox1, form->Button5,   form->Button6,
-                                      form->ComboBox2, form->TrackBar2};
+    // The face first, for its keys, and the RPM field with its buttons after the slider.
+    const QList<QWidget*> expected = {
+        form->Image2,       form->Button1,   form->Button2,      form->TrackBar1,
+        form->SpeedButton1, form->Edit1,     form->SpeedButton2, form->CheckBox3,
+        form->Button3,      form->Button4,   form->ComboBox1,    form->Button5,
+        form->Button6,      form->ComboBox2, form->TrackBar2};
     QList<QWidget*> order;
-    QWidget* w = form->Button1;
+    QWidget* w = form->Image2;
     do {
         if (w->focusPolicy() & Qt::TabFocus) order << w;
         w = w->nextInFocusChain();
-    } while (w != form->Button1);
+    } while (w != form->Image2);
     EXPECT_EQ(order, expected);
 }
 

@@ -81,10 +81,12 @@ TEST(SliderHint, TheExampleFollowsThePulsesPerRevolution) {
         {1, "Engine sensor: pulses per half second. 2250 gives 100000 RPM at 0.01 pulses per "
             "revolution"},
     };
+    // The slider's keys follow the example.
+    const std::string keys = ". Arrow keys: 1 pulse; Page Up and Page Down: 100";
     for (const auto& c : cases) {
         char text[SLIDER_HINT_SIZE];
         SliderHintText(c.perRev100, text);
-        EXPECT_STREQ(c.text, text) << c.perRev100;
+        EXPECT_EQ(c.text + keys, text) << c.perRev100;
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the simulator: the real program on a private X server (Xvfb),
-# switched on with a click on "ON", the pulse slider keyed to 2250 pulses (45000 RPM), and the
+# switched on with a click on "ON", 45000 RPM typed into the "Engine RPM" field (2250 pulses), and the
 # window photographed once the main display shows the reading. With --run, the guide's picture of
 # a run played instead: the program started as a demo (tq5 --run FILE --speed 60 --on) and
 # photographed SECONDS later, the run SECONDS minutes in.
@@ -28,8 +28,8 @@ done
 
 ON_BUTTON=(88 352)      # "ON", in the window's client coordinates
 BAR_CORNER=(40 199)     # LCD pixel (0, 53), the bar frame's bottom left: lit once the main loop runs
-SLIDER_HANDLE=(424 24)  # the pulse slider's handle at its start position, 1
-SLIDER_PAGES=225        # Page Up steps of 10 from 0: 2250 pulses in each 500 ms window
+RPM_FIELD=(481 87)      # the "Engine RPM" field
+RPM=45000               # 2250 pulses in each 500 ms window
 TITLE='^Cirrovane Zenthar TQ-5$'
 
 work=$(mktemp -d)
@@ -71,9 +71,10 @@ colour_at() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -
 click "${ON_BUTTON[@]}"
 for _ in $(seq 100); do [ "$(colour_at "${BAR_CORNER[@]}")" = "#000000" ] && break; sleep 0.2; done
 [ "$(colour_at "${BAR_CORNER[@]}")" = "#000000" ] || { echo "screenshot: the main loop did not start" >&2; exit 1; }
-click "${SLIDER_HANDLE[@]}"  # a click on the handle gives the slider the keyboard
-xdotool key --delay 5 Home
-xdotool key --delay 5 --repeat "$SLIDER_PAGES" Page_Up
+click "${RPM_FIELD[@]}"
+xdotool key --delay 5 ctrl+a
+xdotool type --delay 20 "$RPM"
+xdotool key --delay 5 Return
 sleep 3  # pulse windows close every 500 ms
 
 import -window "$window" "png:$out"

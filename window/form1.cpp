@@ -48,7 +48,9 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOpti
     CreateFaceControls(face);
     CreateSideControls();
     CreateRunControls();
+    CreateRpmControls();
     SetTabOrder();
+    AddKeys();
     AddControlHints();
     PlaceWindow();
     lcdRefresh_ = new LcdRefresh(Image1);
@@ -184,4 +186,5 @@ void Form1::Paint() {
         AutoSize(Label13);
     }
     ShowRun();
+    ShowRpm();
 }

@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSlider;
 class QStatusBar;
@@ -80,6 +81,11 @@ public:
     QComboBox* ComboBox2;
     QSlider* TrackBar2;
     QLabel* Label2;
+    // The RPM the slider gives, to read or type (rpmfield.cpp), with a pulse less and more.
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QPushButton* SpeedButton1;
+    QPushButton* SpeedButton2;
 
     // The handlers.
     void Button1Click();
@@ -96,6 +102,10 @@ public:
     void Button6Click();
     void ComboBox2Change(int index);
     void TrackBar2Change(int step);
+    // The RPM field (rpmfield.cpp): the RPM typed, taken when Enter is pressed or the field is
+    // left, and the slider stepped by pulses, by the field's keys and the two buttons.
+    void Edit1Done();
+    void StepSlider(int32_t pulses);
 
     // The run file at `path`, named by its file name, as the dialog opens it: played from its
     // start and listed, or, refused, nothing changed but the status bar, which says why.
@@ -116,6 +126,10 @@ private:
     void CreateFaceControls(const QImage& face);
     void CreateSideControls();
     void CreateRunControls();  // form1runs.cpp
+    void CreateRpmControls();  // rpmfield.cpp
+    // The keyboard: the face's keys while it has focus, with its focus ring, and the slider's and
+    // the RPM field's steps (form1keys.cpp).
+    void AddKeys();
     void SetTabOrder();
     void ConnectHandlers();
     void AddControlHints();  // form1hints.cpp
@@ -135,6 +149,8 @@ private:
     bool LoadRun(RunFile run, int entry);
     void ListRunFile(const QString& name, const QString& path);
     void ShowRun();
+    // The RPM field following the slider, unless the user is typing in it (rpmfield.cpp).
+    void ShowRpm();
 
     std::unique_ptr<LiveRunner> live_;
     std::unique_ptr<RunDeck> deck_;

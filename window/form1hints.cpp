@@ -11,6 +11,7 @@
 
 #include "core/state.h"
 #include "engine/controls.h"
+#include "engine/facekeys.h"
 #include "window/form1.h"
 #include "window/form1layout.h"
 #include "window/hotspot.h"
@@ -30,8 +31,9 @@ void Form1::AddControlHints() {
     for (HotSpot* spot : {Image3, Image5, Image6}) spot->setCursor(Qt::PointingHandCursor);
     for (QWidget* control : findChildren<QWidget*>()) {
         for (const form1::DesignerName& entry : form1::DESIGNER_NAMES) {
-            const char* hint = PlaceOf(entry.control).hint;
-            if (hint && control->objectName() == QLatin1String(entry.name))
+            char hint[CONTROL_HINT_SIZE];
+            ControlHintText(PlaceOf(entry.control), hint);
+            if (hint[0] && control->objectName() == QLatin1String(entry.name))
                 control->setToolTip(QString::fromLatin1(hint));
         }
     }

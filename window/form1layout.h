@@ -24,6 +24,8 @@ constexpr DesignerName DESIGNER_NAMES[] = {
     {Control::ccw, "Button4"},
     {Control::runs, "ComboBox1"}, {Control::runFile, "Button5"}, {Control::play, "Button6"},
     {Control::speed, "ComboBox2"}, {Control::seek, "TrackBar2"}, {Control::runTime, "Label2"},
+    {Control::rpmLabel, "Label3"}, {Control::rpm, "Edit1"}, {Control::minus, "SpeedButton1"},
+    {Control::plus, "SpeedButton2"},
 };
 static_assert(std::size(DESIGNER_NAMES) == std::size(CONTROLS), "every control has its name");
 

@@ -228,7 +228,8 @@ class PageTest(PageTestCase):
             self.assertEqual(places[role][:4], rect, role)
             self.assertNotEqual(places[role][4], '', role + ' has no tooltip')
         self.assertEqual(places['slider'][4], 'Engine sensor: pulses per half second. 2250 gives '
-                         '45000 RPM at 6.00 pulses per revolution')
+                         '45000 RPM at 6.00 pulses per revolution. Arrow keys: 1 pulse; '
+                         'Page Up and Page Down: 100')
 
     def test_hammering_every_control_keeps_the_page_sound(self):
         ids = ['on', 'off', 'f1', 'f2', 'knob', 'cw', 'ccw', 'keyfast', 'on']
