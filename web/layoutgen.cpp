@@ -1,7 +1,7 @@
 // Writes the page's layout from the controls' table at build time: controls.css, each control at
 // its place in the form, and index.html from its template, each {{ROLE.WHAT}} filled in with the
-// control's caption, tooltip or key, the slider's range, or the entries of the runs' and the
-// speeds' lists. One table, two front ends.
+// control's caption, tooltip or key, the slider's range and the RPM field's start, the face's
+// keyboard keys, or the entries of the runs' and the speeds' lists. One table, two front ends.
 //
 // Usage: layoutgen TEMPLATE INDEX.html CONTROLS.css   (run under node by the page's build)
 #include <cstdio>
@@ -12,7 +12,9 @@
 
 #include "engine/bundledruns.h"
 #include "engine/controls.h"
+#include "engine/facekeys.h"
 #include "engine/instrument.h"
+#include "engine/rpmfield.h"
 #include "engine/timespeed.h"
 
 namespace {
@@ -64,6 +66,16 @@ std::string SpeedOptions() {
     return options;
 }
 
+// The face's keys as a JSON object, the keyboard's key name to the instrument's key: page.js
+// reads it from the face.
+std::string FaceKeys() {
+    std::string keys = "{";
+    for (const FaceKey& k : FACE_KEYS)
+        keys += std::string(keys.size() > 1 ? "," : "") + "\"" + k.code + "\":" +
+                std::to_string(k.key);
+    return Escaped(keys + "}");
+}
+
 // The value of ROLE.WHAT, or false for a name the table does not have.
 bool Value(std::string_view name, std::string& value) {
     const std::size_t dot = name.find('.');
@@ -86,10 +98,21 @@ bool Value(std::string_view name, std::string& value) {
         value = std::to_string(SLIDER_START);
         return true;
     }
+    if (role == "rpm" && what == "start") {
+        value = std::to_string(RpmOfPulses(SLIDER_START));
+        return true;
+    }
+    if (role == "face" && what == "keys") {
+        value = FaceKeys();
+        return true;
+    }
     for (const ControlPlace& place : CONTROLS) {
         if (role != place.id) continue;
+        // A tooltip with the keyboard's keys of its control, as the window shows it.
+        char hint[CONTROL_HINT_SIZE];
+        ControlHintText(place, hint);
         const char* text = what == "caption" ? place.caption
-                           : what == "hint"  ? place.hint
+                           : what == "hint"  ? (hint[0] ? hint : nullptr)
                                              : nullptr;
         if (text) {
             value = Escaped(text);

@@ -89,6 +89,7 @@ var tq5Page = (function () {
     if (lamp.className !== colour) lamp.className = colour;
     presentLcd(m);
     showRun(m);
+    if (page.afterShow) page.afterShow(m);
   }
 
   // Every device pixel of the canvas takes the colour of the LCD pixel it falls in (nearest
@@ -477,6 +478,10 @@ var tq5Page = (function () {
   });
   page.fail = fail;
   page.isOn = () => page.phase !== 'off';
+  // For keys.js and rpm.js: an event handed to the instrument, which is then woken; a key into
+  // its mailbox; and a call made after every wake-up, with the instrument (page.afterShow).
+  page.control = control;
+  page.press = press;
   return page;
 })();
 

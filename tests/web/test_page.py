@@ -80,7 +80,9 @@ def key_lines(keys):
     return [line for key in keys for line in ('key ' + key, 'cycle')]
 
 
-class PageTest(PageTestCase):
+class PageSession(PageTestCase):
+    """The page's tests' helpers in the user's terms; no tests of its own, so that other files
+    share them."""
     # --- Helpers in the user's terms.
 
     def power_on(self):
@@ -119,8 +121,8 @@ class PageTest(PageTestCase):
             ScrollOrigin.from_element(knob), 0, 100 * notches).perform()
         self.settle()
 
-    # --- The tests.
 
+class PageTest(PageSession):
     def test_canvas_matches_tq5_script_on_every_kind_of_screen(self):
         cases = [
             ('the main display after the splash', []),
