@@ -4,7 +4,8 @@
 // pixel against the frames the engine draws headlessly, in the colours the contrast and backlight
 // give; at scale 1, and at scale 2 as on a high-density screen, where every LCD pixel must still
 // be one solid block. And the demo's command line, the training flight played at x60 from "ON" to
-// its logged flight.
+// its logged flight. And the keyboard: the face's keys once the face has focus, and an RPM typed
+// into the "Engine RPM" field.
 // Usage: xvfb_lcd PATH/TO/tq5 [--screenshots DIR]; exit code 77 (skipped) without Xvfb.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ constexpr QPoint OFF_AT{244, 352};
 constexpr QPoint KNOB_AT{155, 271};
 constexpr QPoint F2_AT{219, 258};
 constexpr QPoint CLOCKWISE_AT{31, 296};
+constexpr QPoint FACE_AT{20, 160};      // the face picture, clear of every control on it
+constexpr QPoint RPM_FIELD_AT{481, 87};  // the "Engine RPM" field
 constexpr QSize WINDOW_SIZE{621, 435};
 constexpr QPoint SPEED_AT{288, 399};  // the speeds' list
 constexpr QSize LCD_PAINTED{228, 128};
@@ -54,6 +57,17 @@ Frame ExpectedFrame(const std::vector<uint8_t>& keys = {}) {
         PressKey(key);
         run.Cycles(1);
     }
+    run.Cycles(2);
+    return run.shown.back();
+}
+
+// The main display once the slider stands at `pulses` and two pulse windows have closed on it.
+Frame ExpectedFrameAt(uint32_t pulses) {
+    InstrumentRun run;
+    run.PowerOnToLoop();
+    run.Cycles(1);
+    MoveSlider(pulses);
+    run.Wait(10);
     run.Cycles(2);
     return run.shown.back();
 }
@@ -202,6 +216,16 @@ protected:
         ASSERT_TRUE(ClickAt(key));
         ASSERT_TRUE(PollFor([&] { return TakeShot() && LcdArea() != before; }, 10000, 100))
             << "the key at " << key.x() << ", " << key.y() << " changed nothing on the LCD";
+    }
+
+    // A key of the keyboard (xdotool's name for it) to the window, then a wait until the LCD
+    // shows its effect.
+    void Key(const std::string& key) {
+        ASSERT_TRUE(TakeShot());
+        const QImage before = LcdArea();
+        ASSERT_TRUE(Command("xdotool key " + key));
+        ASSERT_TRUE(PollFor([&] { return TakeShot() && LcdArea() != before; }, 10000, 100))
+            << "the key " << key << " changed nothing on the LCD";
     }
 
     // Waits until the LCD window shows `expected` in `colours`; fails with both frames otherwise.
@@ -369,6 +393,44 @@ TEST_F(DemoWindow, PlaysTheTrainingFlightAtSixtyTimesAndLogsItsFlight) {
         ASSERT_NO_FATAL_FAILURE(Press(key));
     ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(theLog, {}, "the flight log after the run"));
     SaveWindow(shot, window, scale, "window-run-log@s.png");
+    EXPECT_TRUE(program->Running()) << "the program ended by itself";
+}
+
+using KeyboardWindow = WindowOnXvfb;
+
+// The face takes the keys once clicked, and shows it; each key does what a click on its control
+// does. An RPM typed into the field sets the slider: 45000 RPM is 2250 pulses, the main display's
+// 90 %.
+TEST_F(KeyboardWindow, TheFacesKeysAndTheRpmFieldWorkTheInstrument) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::optional<QPoint> found = FindWindow();
+    ASSERT_TRUE(found) << "no window appeared; see xvfb_lcd.tq5.log";
+    window = *found;
+    image1 = window + IMAGE1_AT;
+    ASSERT_TRUE(ClickAt(ON_AT));
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(ExpectedFrame(), {}, "the main display"));
+
+    ASSERT_TRUE(ClickAt(FACE_AT));  // the face takes the keyboard from "ON"
+    const struct {
+        const char* key;
+        uint8_t delivers;
+    } keys[] = {{"Return", keyPush}, {"Right", keyClockwise}, {"Down", keyF2},
+                {"Left", keyAntiClockwise}, {"Up", keyF1}, {"space", keyPush}};
+    std::vector<uint8_t> delivered;
+    for (const auto& k : keys) {
+        ASSERT_NO_FATAL_FAILURE(Key(k.key));
+        delivered.push_back(k.delivers);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectLcdShows(ExpectedFrame(delivered), {}, std::string("after the key ") + k.key));
+        if (delivered.size() == 1) SaveWindow(shot, window, scale, "window-keys@s.png");
+    }
+    // Back on the main display through EXIT MENU: the RPM typed into the field.
+    ASSERT_TRUE(ClickAt(RPM_FIELD_AT));
+    ASSERT_TRUE(Command("xdotool key --delay 50 ctrl+a"));
+    ASSERT_TRUE(Command("xdotool type --delay 50 45000"));
+    ASSERT_TRUE(Command("xdotool key Return"));
+    ASSERT_NO_FATAL_FAILURE(ExpectLcdShows(ExpectedFrameAt(2250), {}, "the main display at 90 %"));
+    SaveWindow(shot, window, scale, "window-rpm@s.png");
     EXPECT_TRUE(program->Running()) << "the program ended by itself";
 }
 
