@@ -83,7 +83,6 @@ def key_lines(keys):
 class PageSession(PageTestCase):
     """The page's tests' helpers in the user's terms; no tests of its own, so that other files
     share them."""
-    # --- Helpers in the user's terms.
 
     def power_on(self):
         self.browser.click('on')
