@@ -50,8 +50,11 @@ RpmEntry ReadTypedRpm(const char* text, std::size_t length) {
 void RpmMessageText(RpmTyped how, char (&text)[RPM_MESSAGE_SIZE]) {
     NumberText out(text);
     switch (how) {
-    case RpmTyped::taken: break;
-    case RpmTyped::clampedToZero: out.Text("Engine RPM below 0: set to 0"); break;
+    case RpmTyped::taken:
+        break;
+    case RpmTyped::clampedToZero:
+        out.Text("Engine RPM below 0: set to 0");
+        break;
     case RpmTyped::clampedToMax:
         out.Text("Engine RPM above ").Number(RPM_FIELD_MAX).Text(": set to ").Number(RPM_FIELD_MAX);
         break;

@@ -27,7 +27,8 @@ constexpr uint32_t RpmOfPulses(uint32_t pulses) {
 // The nearest whole pulse count, halves up, kept within the slider; written so that no RPM a
 // uint32_t holds overflows on the way.
 constexpr uint32_t PulsesOfRpm(uint32_t rpm) {
-    const uint32_t pulses = rpm / RPM_PER_PULSE + (rpm % RPM_PER_PULSE >= RPM_PER_PULSE / 2 ? 1 : 0);
+    const uint32_t pulses =
+        rpm / RPM_PER_PULSE + (rpm % RPM_PER_PULSE >= RPM_PER_PULSE / 2 ? 1 : 0);
     return pulses < SLIDER_MAX ? pulses : SLIDER_MAX;
 }
 

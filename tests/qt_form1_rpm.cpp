@@ -12,9 +12,9 @@
 
 #include "core/screen.h"
 #include "core/state.h"
+#include "tests/qt_app.h"
 #include "window/hotspot.h"
 #include "window/imagebox.h"
-#include "tests/qt_app.h"
 
 namespace {
 
@@ -173,8 +173,12 @@ TEST_F(Form1Rpm, FaceKeysGoToTheMailboxAsClicksDo) {
         int qtKey;
         uint8_t key;
     } cases[] = {
-        {Qt::Key_Left, keyAntiClockwise}, {Qt::Key_Right, keyClockwise}, {Qt::Key_Up, keyF1},
-        {Qt::Key_Down, keyF2},            {Qt::Key_Return, keyPush},     {Qt::Key_Enter, keyPush},
+        {Qt::Key_Left, keyAntiClockwise},
+        {Qt::Key_Right, keyClockwise},
+        {Qt::Key_Up, keyF1},
+        {Qt::Key_Down, keyF2},
+        {Qt::Key_Return, keyPush},
+        {Qt::Key_Enter, keyPush},
         {Qt::Key_Space, keyPush},
     };
     for (const auto& c : cases) {

@@ -19,10 +19,18 @@ TEST(FaceKeys, EachKeyDeliversWhatTheFaceShows) {
         const char* code;
         uint8_t key;
     } cases[] = {
-        {"ArrowLeft", keyAntiClockwise}, {"ArrowRight", keyClockwise}, {"ArrowUp", keyF1},
-        {"ArrowDown", keyF2},            {"Enter", keyPush},           {" ", keyPush},
-        {"Tab", keyNone},                {"Escape", keyNone},          {"", keyNone},
-        {"arrowleft", keyNone},          {"PageUp", keyNone},          {"Spacebar", keyNone},
+        {"ArrowLeft", keyAntiClockwise},
+        {"ArrowRight", keyClockwise},
+        {"ArrowUp", keyF1},
+        {"ArrowDown", keyF2},
+        {"Enter", keyPush},
+        {" ", keyPush},
+        {"Tab", keyNone},
+        {"Escape", keyNone},
+        {"", keyNone},
+        {"arrowleft", keyNone},
+        {"PageUp", keyNone},
+        {"Spacebar", keyNone},
     };
     for (const auto& c : cases) EXPECT_EQ(FaceKeyOf(c.code), c.key) << '"' << c.code << '"';
 }
@@ -30,7 +38,8 @@ TEST(FaceKeys, EachKeyDeliversWhatTheFaceShows) {
 TEST(FaceKeys, TooltipsNameTheKeysOfTheirControl) {
     EXPECT_EQ(HintOf(Control::f1), "F1 (up); key: Up arrow");
     EXPECT_EQ(HintOf(Control::f2), "F2 (down); key: Down arrow");
-    EXPECT_EQ(HintOf(Control::knob), "Push knob (turn it with the mouse wheel); keys: Enter, Space");
+    EXPECT_EQ(HintOf(Control::knob),
+              "Push knob (turn it with the mouse wheel); keys: Enter, Space");
     EXPECT_EQ(HintOf(Control::cw), "Turn the knob clockwise; key: Right arrow");
     EXPECT_EQ(HintOf(Control::ccw), "Turn the knob anticlockwise; key: Left arrow");
     // A control without a key keeps its text; one without a tooltip has none.

@@ -35,10 +35,19 @@ TEST(RpmField, AnRpmGoesToTheNearestWholePulseHalvesUp) {
     const struct {
         uint32_t rpm, pulses;
     } cases[] = {
-        {45000, 2250}, {45009, 2250}, {45010, 2251}, {45029, 2251}, {9, 0}, {10, 1},
-        {399989, 19999}, {399990, 20000}, {400000, 20000},
+        {45000, 2250},
+        {45009, 2250},
+        {45010, 2251},
+        {45029, 2251},
+        {9, 0},
+        {10, 1},
+        {399989, 19999},
+        {399990, 20000},
+        {400000, 20000},
         // Beyond the slider: its end, with no overflow on the way, up to the largest uint32_t.
-        {400010, 20000}, {4294967290u, 20000}, {4294967295u, 20000},
+        {400010, 20000},
+        {4294967290u, 20000},
+        {4294967295u, 20000},
     };
     for (const auto& c : cases) EXPECT_EQ(PulsesOfRpm(c.rpm), c.pulses) << c.rpm;
 }
@@ -83,8 +92,8 @@ TEST(RpmField, TypedTextIsTakenClampedOrRefused) {
         const RpmEntry entry = Typed(c.text);
         EXPECT_EQ(entry.how, c.how);
         EXPECT_EQ(entry.pulses, c.pulses);
-        const bool refused =
-            c.how == RpmTyped::empty || c.how == RpmTyped::notANumber || c.how == RpmTyped::decimals;
+        const bool refused = c.how == RpmTyped::empty || c.how == RpmTyped::notANumber ||
+                             c.how == RpmTyped::decimals;
         EXPECT_EQ(entry.Refused(), refused);
         EXPECT_LE(entry.pulses, SLIDER_MAX);
     }
@@ -116,11 +125,16 @@ TEST(RpmField, StepsStopAtTheSlidersEnds) {
         int32_t steps;
         uint32_t result;
     } cases[] = {
-        {2250, PULSE_STEP, 2251},       {2250, -PULSE_STEP, 2249},
-        {2250, PULSE_PAGE_STEP, 2350},  {2250, -PULSE_PAGE_STEP, 2150},
-        {0, -PULSE_STEP, 0},            {50, -PULSE_PAGE_STEP, 0},
-        {SLIDER_MAX, PULSE_STEP, SLIDER_MAX}, {19950, PULSE_PAGE_STEP, SLIDER_MAX},
-        {0, INT32_MIN, 0},              {SLIDER_MAX, INT32_MAX, SLIDER_MAX},
+        {2250, PULSE_STEP, 2251},
+        {2250, -PULSE_STEP, 2249},
+        {2250, PULSE_PAGE_STEP, 2350},
+        {2250, -PULSE_PAGE_STEP, 2150},
+        {0, -PULSE_STEP, 0},
+        {50, -PULSE_PAGE_STEP, 0},
+        {SLIDER_MAX, PULSE_STEP, SLIDER_MAX},
+        {19950, PULSE_PAGE_STEP, SLIDER_MAX},
+        {0, INT32_MIN, 0},
+        {SLIDER_MAX, INT32_MAX, SLIDER_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SteppedPulses(c.pulses, c.steps), c.result) << c.pulses << " " << c.steps;

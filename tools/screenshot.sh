@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the simulator: the real program on a private X server (Xvfb),
-# switched on with a click on "ON", 45000 RPM typed into the "Engine RPM" field (2250 pulses), and the
-# window photographed once the main display shows the reading. With --run, the guide's picture of
-# a run played instead: the program started as a demo (tq5 --run FILE --speed 60 --on) and
+# switched on with a click on "ON", 45000 RPM typed into the "Engine RPM" field (2250 pulses), and
+# the window photographed once the main display shows the reading. With --run, the guide's picture
+# of a run played instead: the program started as a demo (tq5 --run FILE --speed 60 --on) and
 # photographed SECONDS later, the run SECONDS minutes in.
 # Usage: tools/screenshot.sh [--run FILE --at SECONDS] PATH/TO/tq5 OUT.png
 set -euo pipefail

@@ -26,8 +26,8 @@ EMSCRIPTEN_KEEPALIVE char* PageRpmInput(int bytes) {
 // The text read: the pulses the slider goes to, or -1 when it is refused. PageRpmMessage then
 // says what became of it.
 EMSCRIPTEN_KEEPALIVE int PageRpmTyped(int bytes) {
-    const std::size_t length =
-        std::min(static_cast<std::size_t>(std::max(bytes, 0)), typed.size() - (typed.empty() ? 0 : 1));
+    const std::size_t length = std::min(static_cast<std::size_t>(std::max(bytes, 0)),
+                                        typed.size() - (typed.empty() ? 0 : 1));
     const RpmEntry entry = ReadTypedRpm(typed.data(), length);
     RpmMessageText(entry.how, message);
     std::vector<char>().swap(typed);

@@ -47,11 +47,16 @@ uint8_t FaceKeyOfQt(const QKeyEvent* key) {
 int32_t PulseStepOf(const QKeyEvent* key, bool arrows) {
     if (!Plain(key)) return 0;
     switch (key->key()) {
-    case Qt::Key_PageUp: return PULSE_PAGE_STEP;
-    case Qt::Key_PageDown: return -PULSE_PAGE_STEP;
-    case Qt::Key_Up: return arrows ? PULSE_STEP : 0;
-    case Qt::Key_Down: return arrows ? -PULSE_STEP : 0;
-    default: return 0;
+    case Qt::Key_PageUp:
+        return PULSE_PAGE_STEP;
+    case Qt::Key_PageDown:
+        return -PULSE_PAGE_STEP;
+    case Qt::Key_Up:
+        return arrows ? PULSE_STEP : 0;
+    case Qt::Key_Down:
+        return arrows ? -PULSE_STEP : 0;
+    default:
+        return 0;
     }
 }
 
@@ -71,8 +76,8 @@ protected:
         QPen pen(palette().color(QPalette::Highlight), WIDTH);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
-        painter.drawRect(QRectF(rect()).adjusted(WIDTH / 2.0, WIDTH / 2.0, -WIDTH / 2.0,
-                                                 -WIDTH / 2.0));
+        painter.drawRect(
+            QRectF(rect()).adjusted(WIDTH / 2.0, WIDTH / 2.0, -WIDTH / 2.0, -WIDTH / 2.0));
     }
 
 private:
@@ -91,8 +96,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress)
-            return act_(static_cast<const QKeyEvent*>(event));
+        if (event->type() == QEvent::KeyPress) return act_(static_cast<const QKeyEvent*>(event));
         if (ring_ && event->type() == QEvent::FocusIn) ring_->show();
         if (ring_ && event->type() == QEvent::FocusOut) ring_->hide();
         return false;
@@ -124,8 +128,10 @@ void Form1::AddKeys() {
         void (Form1::*click)();
     };
     static constexpr Handler HANDLERS[] = {
-        {keyPush, &Form1::Image5Click},        {keyClockwise, &Form1::Button3Click},
-        {keyAntiClockwise, &Form1::Button4Click}, {keyF1, &Form1::Image3Click},
+        {keyPush, &Form1::Image5Click},
+        {keyClockwise, &Form1::Button3Click},
+        {keyAntiClockwise, &Form1::Button4Click},
+        {keyF1, &Form1::Image3Click},
         {keyF2, &Form1::Image6Click},
     };
     new KeyFilter(

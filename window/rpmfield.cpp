@@ -25,8 +25,8 @@ constexpr int REPEAT_DELAY_MS = 400;
 constexpr int REPEAT_INTERVAL_MS = 80;
 
 QPushButton* MakeStepButton(QWidget* parent, Control control) {
-    auto* button = Place(new QPushButton(QString::fromUtf8(PlaceOf(control).caption), parent),
-                         control);
+    auto* button =
+        Place(new QPushButton(QString::fromUtf8(PlaceOf(control).caption), parent), control);
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(REPEAT_DELAY_MS);
     button->setAutoRepeatInterval(REPEAT_INTERVAL_MS);

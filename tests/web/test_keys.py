@@ -54,7 +54,8 @@ class KeysTest(PageSession):
         self.type_rpm('45000')
         self.browser.wait_for("document.getElementById('caption').textContent === '2250'")
         self.assertEqual(self.controls(), [2250, '2250', '45000', ''])
-        self.browser.wait_for('tq5Page.steps >= %d' % (self.browser.js('return tq5Page.steps') + 10))
+        steps = self.browser.js('return tq5Page.steps')
+        self.browser.wait_for('tq5Page.steps >= %d' % (steps + 10))  # two pulse windows close
         self.assert_lcd(['slider 2250', 'wait 1s'], 'the main display at 90 %')
         self.set_slider(1234)
         self.browser.wait_for("document.getElementById('rpm').value === '24680'")
