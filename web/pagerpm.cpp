@@ -26,8 +26,9 @@ EMSCRIPTEN_KEEPALIVE char* PageRpmInput(int bytes) {
 // The text read: the pulses the slider goes to, or -1 when it is refused. PageRpmMessage then
 // says what became of it.
 EMSCRIPTEN_KEEPALIVE int PageRpmTyped(int bytes) {
-    const std::size_t length = std::min(static_cast<std::size_t>(std::max(bytes, 0)),
-                                        typed.size() - (typed.empty() ? 0 : 1));
+    // The room holds a byte more than was asked for; only what was asked for is read.
+    const std::size_t room = typed.empty() ? 0 : typed.size() - 1;
+    const std::size_t length = std::min(static_cast<std::size_t>(std::max(bytes, 0)), room);
     const RpmEntry entry = ReadTypedRpm(typed.data(), length);
     RpmMessageText(entry.how, message);
     std::vector<char>().swap(typed);
@@ -38,7 +39,8 @@ EMSCRIPTEN_KEEPALIVE const char* PageRpmMessage() {
     return message;
 }
 EMSCRIPTEN_KEEPALIVE int PageRpmOfPulses(int pulses) {
-    return static_cast<int>(RpmOfPulses(SteppedPulses(0, std::max(pulses, 0))));
+    const uint32_t kept = std::min(static_cast<uint32_t>(std::max(pulses, 0)), SLIDER_MAX);
+    return static_cast<int>(RpmOfPulses(kept));
 }
 // `pulses` moved by `steps`, kept within the slider.
 EMSCRIPTEN_KEEPALIVE int PageSteppedPulses(int pulses, int steps) {

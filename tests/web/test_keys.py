@@ -61,6 +61,17 @@ class KeysTest(PageSession):
         self.browser.wait_for("document.getElementById('rpm').value === '24680'")
         self.set_slider(0)
         self.browser.wait_for("document.getElementById('rpm').value === '0'")
+        # What the user is typing stays while the slider moves, until it is taken.
+        field = self.browser.driver.find_element('id', 'rpm')
+        field.click()
+        field.send_keys(Keys.CONTROL, 'a')
+        field.send_keys('450')
+        self.set_slider(100)
+        self.settle()
+        self.assertEqual(self.controls()[:3], [100, '100', '450'])
+        field.send_keys(Keys.ENTER)
+        self.browser.wait_for("document.getElementById('caption').textContent === '23'")
+        self.assertEqual(self.controls(), [23, '23', '460', ''])
 
     def test_every_bad_rpm_is_clamped_or_refused_as_the_status_bar_says(self):
         refused = '; type a whole number from 0 to 400000'
