@@ -184,7 +184,9 @@ TEST_F(PowerCycle, KeyFastMakesOneTurnOnThePulsesLineAddTen) {
 TEST_F(PowerCycle, ThePacedWindowRunsCyclesOnlyWhenSomethingHappened) {
     for (const bool unpaced : {false, true}) {
         SCOPED_TRACE(unpaced ? "unpaced" : "paced");
-        form = StartForm1({unpaced});
+        WindowOptions options;
+        options.unpaced = unpaced;
+        form = StartForm1(options);
         WaitFor([] { return false; }, 300);
         EXPECT_EQ(0u, Cycles());  // off
         PowerOnToLoop();
