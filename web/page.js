@@ -333,16 +333,22 @@ var tq5Page = (function () {
     for (const id of ['slider', 'pulses', 'caption']) $(id).title = hint;
   }
 
-  // The form's own size, from the controls' table, which it scales down from on a narrow screen.
+  // The form's own size, from the controls' table, which it scales down from on a narrow screen;
+  // on a phone (phone.css) the face alone is scaled, to the screen's width, the form never.
+  const phone = window.matchMedia('(max-width: 599px)');
+
   function fit() {
     const form = $('form');
+    const face = $('face');
     const FORM_WIDTH = form.offsetWidth;
     const FORM_HEIGHT = form.offsetHeight;
     const viewport = document.documentElement.clientWidth || FORM_WIDTH;
-    formScale = Math.min(1, viewport / FORM_WIDTH);
-    form.style.transform = formScale < 1 ? 'scale(' + formScale + ')' : '';
-    form.style.marginLeft = formScale < 1 ? '0' : '';
-    document.body.style.height = Math.ceil(FORM_HEIGHT * formScale) + 'px';
+    formScale = phone.matches ? face.offsetWidth / Number(face.getAttribute('width'))
+                              : Math.min(1, viewport / FORM_WIDTH);
+    const scaled = formScale < 1 && !phone.matches;
+    form.style.transform = scaled ? 'scale(' + formScale + ')' : '';
+    form.style.marginLeft = scaled ? '0' : '';
+    document.body.style.height = phone.matches ? '' : Math.ceil(FORM_HEIGHT * formScale) + 'px';
     if (!LCD_WIDTH) return;  // the LCD's size comes with the engine
     const dpr = window.devicePixelRatio || 1;
     const unit = dpr * formScale;  // device pixels per CSS pixel of the form
@@ -354,12 +360,15 @@ var tq5Page = (function () {
       canvas.height = height;
       paintLcd();
     }
-    canvas.style.width = (width / unit) + 'px';
-    canvas.style.height = (height / unit) + 'px';
+    // Device pixels per CSS pixel of the canvas's own: the form's scale is a transform only
+    // where the whole form is scaled.
+    const own = scaled ? unit : dpr;
+    canvas.style.width = (width / own) + 'px';
+    canvas.style.height = (height / own) + 'px';
     canvas.style.transform = '';
     const box = canvas.getBoundingClientRect();
-    const dx = (Math.round(box.left * dpr) - box.left * dpr) / unit;
-    const dy = (Math.round(box.top * dpr) - box.top * dpr) / unit;
+    const dx = (Math.round(box.left * dpr) - box.left * dpr) / own;
+    const dy = (Math.round(box.top * dpr) - box.top * dpr) / own;
     canvas.style.transform = 'translate(' + dx + 'px,' + dy + 'px)';
   }
 
@@ -428,6 +437,9 @@ var tq5Page = (function () {
         window.addEventListener(event, () => held.delete(slider));
     }
     window.addEventListener('resize', fit);
+    // On a phone the face follows the page's width, which a scroll bar coming or going changes
+    // with no resize.
+    new ResizeObserver(() => { if (phone.matches) fit(); }).observe($('face'));
     watchPixelRatio();
     fit();
     const face = $('face');
