@@ -125,6 +125,15 @@ class PhoneTest(unittest.TestCase):
         self.tap(page, 'slider', 0.75)
         page.wait_for("Number(document.getElementById('caption').textContent) > 12000",
                       what='the slider to follow the tap')
+        # The RPM field's buttons, where the page has them: one pulse a tap.
+        if page.js("return !!document.getElementById('plus')"):
+            before = int(page.js("return document.getElementById('slider').value"))
+            self.tap(page, 'plus')
+            page.wait_for("Number(document.getElementById('slider').value) === %d" % (before + 1),
+                          what='+ to add a pulse')
+            self.tap(page, 'minus')
+            page.wait_for("Number(document.getElementById('slider').value) === %d" % before,
+                          what='- to take it away')
         self.tap(page, 'keyfast')
         page.wait_for("document.getElementById('keyfast').checked")
         for role in ('runs', 'runfilebox', 'speed'):
