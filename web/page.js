@@ -101,7 +101,10 @@ var tq5Page = (function () {
     const height = canvas.height;
     const context = canvas.getContext('2d');
     const image = context.createImageData(width, height);
-    const data = image.data;
+    // A whole pixel at a time: a phone's canvas has several hundred thousand of them.
+    const pixels = new Uint32Array(image.data.buffer);
+    const lit = pixelWord(LIT);
+    const unlit = pixelWord(UNLIT);
     const columns = new Int32Array(width);
     for (let x = 0; x < width; ++x) columns[x] = Math.floor(x * LCD_WIDTH / width);
     let i = 0;
@@ -109,15 +112,18 @@ var tq5Page = (function () {
       const y = Math.floor(row * LCD_HEIGHT / height);
       const page = Math.floor(y / 8) * LCD_WIDTH;
       const mask = 1 << (y % 8);
-      for (let x = 0; x < width; ++x, i += 4) {
-        const colour = (shown[page + columns[x]] & mask) ? LIT : UNLIT;
-        data[i] = colour[0];
-        data[i + 1] = colour[1];
-        data[i + 2] = colour[2];
-        data[i + 3] = 255;
-      }
+      for (let x = 0; x < width; ++x, ++i)
+        pixels[i] = (shown[page + columns[x]] & mask) ? lit : unlit;
     }
     context.putImageData(image, 0, 0);
+  }
+
+  // An opaque colour [r, g, b] as the canvas's bytes r, g, b, 255 read as one word of this machine.
+  const LITTLE_ENDIAN = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+  function pixelWord(colour) {
+    const [r, g, b] = colour;
+    return (LITTLE_ENDIAN ? (255 << 24 | b << 16 | g << 8 | r) : (r << 24 | g << 16 | b << 8 | 255))
+      >>> 0;
   }
 
   function sameBytes(a, b) {
@@ -443,10 +449,27 @@ var tq5Page = (function () {
     watchPixelRatio();
     fit();
     const face = $('face');
-    const faceShown = () => requestAnimationFrame(() => { page.faceShownAt = performance.now(); });
+    const faceShown = () => requestAnimationFrame(() => {
+      page.faceShownAt = performance.now();
+      loadProgram();
+    });
     if (face.complete && face.naturalWidth) faceShown();
     else face.addEventListener('load', faceShown, { once: true });
-    face.addEventListener('error', () => fail('the face picture face.jpg could not be loaded'));
+    face.addEventListener('error', () => {
+      fail('the face picture face.jpg could not be loaded');
+      loadProgram();
+    });
+  }
+
+  // The program (tq5.js, which fetches tq5.wasm) once the face is shown: on a slow network the
+  // face, the page's largest picture, comes first, and the program's bytes do not hold it back.
+  function loadProgram() {
+    if (document.getElementById('program')) return;
+    const script = document.createElement('script');
+    script.id = 'program';
+    script.src = 'tq5.js';
+    script.addEventListener('error', () => fail('the program tq5.js could not be loaded'));
+    document.body.appendChild(script);
   }
 
   keepOffline();

@@ -7,17 +7,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "tools/facegen/jpegwrite.h"
 #include "tools/facegen/paint.h"
 
 namespace {
-// Picked for a picture of about 12 KB with clean edges on the lettering and the arrows.
-constexpr int JPEG_QUALITY = 82;
+// By scale: at 1x picked for a picture of about 12 KB with clean edges on the lettering and the
+// arrows. The larger pictures go to phones, where the face is the page's largest paint: with two
+// or three times the pixels the same edges stay clean at a lower quality, for fewer bytes.
+constexpr int JPEG_QUALITY[] = {82, 72, 62};
 constexpr int MIN_ICON = 16;
 constexpr int MAX_ICON = 1024;
 // The pixel ratios of the screens the page picks a face for: a desktop's 1, a phone's 2 or 3.
 constexpr int MAX_SCALE = 3;
+static_assert(std::size(JPEG_QUALITY) == MAX_SCALE, "a quality for every scale");
 
 int Usage() {
     std::fprintf(stderr, "usage: facegen [--scale N] OUTPUT.jpg [PREVIEW.png]   (N 1 ... 3)\n"
@@ -45,7 +49,7 @@ int WriteIcon(const char* sizeText, const char* path) {
 // argv: OUTPUT.jpg [PREVIEW.png].
 int WriteFace(int scale, int argc, char** argv) {
     const QImage face = PaintFace(scale);
-    const std::vector<unsigned char> jpeg = EncodeBaselineJpeg(face, JPEG_QUALITY);
+    const std::vector<unsigned char> jpeg = EncodeBaselineJpeg(face, JPEG_QUALITY[scale - 1]);
     std::ofstream out(argv[0], std::ios::binary);
     out.write(reinterpret_cast<const char*>(jpeg.data()),
               static_cast<std::streamsize>(jpeg.size()));
