@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Body(const char* markdown) { return MarkdownToHtml(markdown, "guide").body; }
+std::string Body(const char* markdown) {
+    return MarkdownToHtml(markdown, "guide").body;
+}
 
 TEST(Markdown, MakesEachBlockTheGuideUses) {
     struct Case {
@@ -20,10 +22,11 @@ TEST(Markdown, MakesEachBlockTheGuideUses) {
         {"headings with anchors", "# A pilot's guide\n\n### What \"ON\" resets",
          "<h1 id=\"a-pilots-guide\">A pilot's guide</h1>\n"
          "<h3 id=\"what-on-resets\">What &quot;ON&quot; resets</h3>\n"},
-        {"a paragraph over lines", "one\ntwo\n\nthree",
-         "<p>one\ntwo</p>\n<p>three</p>\n"},
-        {"a tight list", "- a\n- b **c**\n  d", "<ul>\n<li>a</li>\n<li>b <strong>c</strong>\nd</li>\n</ul>\n"},
-        {"an ordered list with a picture inside", "1. Click.\n2. Then:\n\n   ![A](p.png)\n\n3. Done.",
+        {"a paragraph over lines", "one\ntwo\n\nthree", "<p>one\ntwo</p>\n<p>three</p>\n"},
+        {"a tight list", "- a\n- b **c**\n  d",
+         "<ul>\n<li>a</li>\n<li>b <strong>c</strong>\nd</li>\n</ul>\n"},
+        {"an ordered list with a picture inside",
+         "1. Click.\n2. Then:\n\n   ![A](p.png)\n\n3. Done.",
          "<ol>\n<li>Click.</li>\n<li><p>Then:</p>\n<p class=\"picture\"><img src=\"guide/p.png\" "
          "alt=\"A\"></p>\n</li>\n<li>Done.</li>\n</ol>\n"},
         {"code indented in a list item", "- For a demo:\n\n      tq5 --on\n",
@@ -37,7 +40,8 @@ TEST(Markdown, MakesEachBlockTheGuideUses) {
          "center\">RPM</th><th>Note</th></tr></thead>\n<tbody>\n<tr><td style=\"text-align: "
          "right\">2250</td><td style=\"text-align: center\">45000</td><td><img "
          "src=\"guide/a.png\" alt=\"X\"></td></tr>\n<tr><td style=\"text-align: "
-         "right\">0</td><td style=\"text-align: center\"></td><td></td></tr>\n</tbody>\n</table>\n"},
+         "right\">0</td><td style=\"text-align: "
+         "center\"></td><td></td></tr>\n</tbody>\n</table>\n"},
         {"inline code keeps its stars and pipes", "`a**b|c` and \\*",
          "<p><code>a**b|c</code> and *</p>\n"},
         {"links within the page and to the web",
@@ -51,9 +55,9 @@ TEST(Markdown, MakesEachBlockTheGuideUses) {
 }
 
 TEST(Markdown, ListsThePicturesAndTakesTheTitleFromTheFirstHeading) {
-    const HtmlPage page =
-        MarkdownToHtml("intro\n\n# The <TQ-5>\n\n![a](window.png)\n\n| x |\n|---|\n| ![b](gallery/S.png) |\n\n## Two",
-                       "pics");
+    const HtmlPage page = MarkdownToHtml("intro\n\n# The <TQ-5>\n\n![a](window.png)\n\n| x "
+                                         "|\n|---|\n| ![b](gallery/S.png) |\n\n## Two",
+                                         "pics");
     EXPECT_EQ(page.title, "The &lt;TQ-5&gt;");
     EXPECT_EQ(page.pictures, (std::vector<std::string>{"window.png", "gallery/S.png"}));
     EXPECT_NE(page.body.find("<img src=\"pics/gallery/S.png\""), std::string::npos);
@@ -61,10 +65,10 @@ TEST(Markdown, ListsThePicturesAndTakesTheTitleFromTheFirstHeading) {
 }
 
 TEST(Markdown, RefusesPicturesOutsideTheGuidesFolderAndKeepsOtherDocumentsAsText) {
-    const HtmlPage page = MarkdownToHtml(
-        "![up](../secret.png) ![root](/etc/x.png) ![url](https://a/b.png) see [runs](../runs/README.md)"
-        " and [empty]()",
-        "guide");
+    const HtmlPage page = MarkdownToHtml("![up](../secret.png) ![root](/etc/x.png) "
+                                         "![url](https://a/b.png) see [runs](../runs/README.md)"
+                                         " and [empty]()",
+                                         "guide");
     EXPECT_TRUE(page.pictures.empty());
     EXPECT_EQ(page.body, "<p>up root url see runs and empty</p>\n");
     EXPECT_EQ(page.problems.size(), 5u);

@@ -19,7 +19,9 @@ std::string Page(const HtmlPage& guide) {
     return "<!DOCTYPE html>\n<!-- Made from the pilot's guide (docs/guide.md) by the page's build. "
            "-->\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<title>" + guide.title + "</title>\n"
+           "<title>" +
+           guide.title +
+           "</title>\n"
            "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
            "<style>\n"
            "body { max-width: 46em; margin: 0 auto; padding: 0 16px 32px; color: #1a1a1a;\n"

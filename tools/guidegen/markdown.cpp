@@ -10,11 +10,20 @@ std::string Escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -27,7 +36,9 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool Blank(std::string_view line) { return Trimmed(line).empty(); }
+bool Blank(std::string_view line) {
+    return Trimmed(line).empty();
+}
 
 std::size_t Indent(std::string_view line) {
     std::size_t n = 0;
@@ -41,8 +52,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 class Converter {
 public:
-    Converter(HtmlPage& page, std::string_view pictureFolder)
-        : page(page), folder(pictureFolder) {}
+    Converter(HtmlPage& page, std::string_view pictureFolder) : page(page), folder(pictureFolder) {}
 
     std::string Blocks(const std::vector<std::string_view>& lines);
 
@@ -66,8 +76,7 @@ std::size_t ItemMarker(std::string_view line, bool& ordered) {
         return indent + 2;
     }
     std::size_t digits = 0;
-    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])))
-        ++digits;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
     if (digits > 0 && digits + 1 < line.size() && line[digits] == '.' && line[digits + 1] == ' ') {
         ordered = true;
         return indent + digits + 2;
@@ -109,7 +118,9 @@ bool Heading(std::string_view line, int& level, std::string_view& text) {
     return true;
 }
 
-bool Fence(std::string_view line) { return Trimmed(line).substr(0, 3) == "```"; }
+bool Fence(std::string_view line) {
+    return Trimmed(line).substr(0, 3) == "```";
+}
 
 // A line that starts a block of its own and so ends a paragraph.
 bool StartsBlock(std::string_view line) {
@@ -147,7 +158,8 @@ std::string Converter::Inline(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c == '\\' && i + 1 < text.size() && std::ispunct(static_cast<unsigned char>(text[i + 1]))) {
+        if (c == '\\' && i + 1 < text.size() &&
+            std::ispunct(static_cast<unsigned char>(text[i + 1]))) {
             out += Escaped(text.substr(i + 1, 1));
             i += 2;
             continue;
@@ -281,8 +293,7 @@ std::string Converter::Blocks(const std::vector<std::string_view>& lines) {
             ++i;
         } else if (Fence(line)) {
             std::string code;
-            for (++i; i < lines.size() && !Fence(lines[i]); ++i)
-                code += Escaped(lines[i]) + "\n";
+            for (++i; i < lines.size() && !Fence(lines[i]); ++i) code += Escaped(lines[i]) + "\n";
             if (i < lines.size()) ++i;
             out += "<pre><code>" + code + "</code></pre>\n";
         } else if (Indent(line) >= 4) {
@@ -291,8 +302,7 @@ std::string Converter::Blocks(const std::vector<std::string_view>& lines) {
             for (std::size_t j = i; j < lines.size() && (Blank(lines[j]) || Indent(lines[j]) >= 4);
                  ++j)
                 if (!Blank(lines[j])) end = j + 1;
-            for (; i < end; ++i)
-                code += Escaped(Blank(lines[i]) ? "" : lines[i].substr(4)) + "\n";
+            for (; i < end; ++i) code += Escaped(Blank(lines[i]) ? "" : lines[i].substr(4)) + "\n";
             out += "<pre><code>" + code + "</code></pre>\n";
         } else if (ItemMarker(line, ordered) > 0) {
             out += List(lines, i);
@@ -304,7 +314,8 @@ std::string Converter::Blocks(const std::vector<std::string_view>& lines) {
             out += Table(rows);
         } else {
             std::string paragraph;
-            for (; i < lines.size() && !Blank(lines[i]) && (paragraph.empty() || !StartsBlock(lines[i]));
+            for (; i < lines.size() && !Blank(lines[i]) &&
+                   (paragraph.empty() || !StartsBlock(lines[i]));
                  ++i)
                 paragraph += (paragraph.empty() ? "" : "\n") + std::string(Trimmed(lines[i]));
             const std::string html = Inline(paragraph);
