@@ -54,6 +54,8 @@ class LighthouseTest(unittest.TestCase):
             best, why = {}, {}
             for _ in range(RUNS):
                 report = lighthouse(server.url)
+                print('lighthouse run: ' + ', '.join('%s %d' % (
+                    c, round((report['categories'][c]['score'] or 0) * 100)) for c in CATEGORIES))
                 for category in CATEGORIES:
                     score = report['categories'][category]['score'] or 0
                     if score > best.get(category, -1):
@@ -64,7 +66,7 @@ class LighthouseTest(unittest.TestCase):
         finally:
             server.shutdown()
             server.server_close()
-        print('lighthouse: ' + ', '.join('%s %d' % (c, round(best[c] * 100)) for c in CATEGORIES))
+        print('lighthouse, the best: ' + ', '.join('%s %d' % (c, round(best[c] * 100)) for c in CATEGORIES))
         for category in CATEGORIES:
             self.assertEqual(best[category], 1, '%s scores %d:\n%s' % (
                 category, round(best[category] * 100), '\n'.join(why[category])))
