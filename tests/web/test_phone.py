@@ -138,6 +138,14 @@ class PhoneTest(unittest.TestCase):
         page.wait_for("document.getElementById('keyfast').checked")
         for role in ('runs', 'runfilebox', 'speed'):
             self.reach(page, role)  # what a tap opens there is the browser's own
+        # A run chosen from the list: its play button and its bar work by tap.
+        page.js("const runs = document.getElementById('runs'); runs.value = 'training-flight';"
+                "runs.dispatchEvent(new Event('change'));")
+        page.wait_for("tq5Page.runState === 'playing'", what='the run to play')
+        self.tap(page, 'play')
+        page.wait_for("tq5Page.runState === 'paused'", what='the tap to pause the run')
+        self.tap(page, 'seek', 0.5)
+        page.wait_for('tq5Page.runPlace > 3000', what='the tap on the bar to move the run')
         self.tap(page, 'help')
         page.wait_for("!document.getElementById('helppanel').hidden", what='the help')
         self.tap(page, 'helpclose')
