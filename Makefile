@@ -122,7 +122,8 @@ docs:
 	  docs/window-run.png || status=1; \
 	./$(BUILD)/bin/contactsheet docs/contact-sheet.png || status=1; \
 	{ JOBS=$(JOBS) ./web/build.sh $(WEB_BUILD) && \
-	  /usr/bin/python3 tools/webshot.py $(WEB_BUILD)/site docs/web.png; } || status=1; \
+	  /usr/bin/python3 tools/webshot.py $(WEB_BUILD)/site docs/web.png && \
+	  /usr/bin/python3 tools/webshot.py $(WEB_BUILD)/site docs/web-phone.png 390; } || status=1; \
 	exit $$status
 
 web:

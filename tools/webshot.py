@@ -3,7 +3,8 @@
 45000 RPM (slider 2250), the window's part of the page only.
 
 Usage: /usr/bin/python3 tools/webshot.py SITE OUT.png [WIDTH]
-       (WIDTH, the browser's width in CSS pixels, default 800; 360 shows a phone's view whole)
+       (WIDTH, the browser's width in CSS pixels, default 800; below 600 the page is a phone's,
+       with touch, and photographed whole from top to foot: 390 is a common phone)
 """
 import os
 import sys
@@ -19,7 +20,8 @@ def main():
         return 2
     site, out = sys.argv[1], sys.argv[2]
     width = int(sys.argv[3]) if len(sys.argv) > 3 else 800
-    with Browser(site, width=width, height=700) as page:
+    phone = width < 600
+    with Browser(site, width=width, height=844 if phone else 700, touch=phone) as page:
         page.open()
         page.click('on')
         page.wait_for("tq5Page.phase === 'loop'", what='the splash to end')
@@ -31,7 +33,15 @@ def main():
             print('webshot: the console showed %s' % problems, file=sys.stderr)
             return 1
         target = page.driver.find_element('id', 'form') if width >= 621 else None
-        if target is not None:
+        if phone:
+            # The whole page, as a phone shows it scrolled from top to foot.
+            height = page.js('return document.documentElement.scrollHeight')
+            page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
+            page.wait_for('document.documentElement.clientHeight === %d' % height)
+            time.sleep(0.3)  # the face and the LCD laid out at that size
+            page.driver.save_screenshot(out)
+        elif target is not None:
             target.screenshot(out)
         else:
             page.driver.save_screenshot(out)

@@ -38,12 +38,15 @@ std::string Escaped(std::string_view text) {
 std::string Css() {
     std::ostringstream css;
     css << "/* Made from the controls' table (engine/controls.h) by the page's build. */\n"
-        << "#form { width: " << FORM_WIDTH << "px; height: " << FORM_HEIGHT << "px; }\n";
+        << "#form { width: " << FORM_WIDTH << "px; height: " << FORM_HEIGHT
+        << "px; --face-size: " << PlaceOf(Control::face).rect.width << "; }\n";
+    // The place also as bare numbers, for a layout that scales the face and what lies on it.
     for (const ControlPlace& place : CONTROLS) {
         if (place.control == Control::lcd) continue;
         const ControlRect& r = place.rect;
         css << "[data-control=\"" << place.id << "\"] { left: " << r.x << "px; top: " << r.y
-            << "px; width: " << r.width << "px; height: " << r.height << "px; }\n";
+            << "px; width: " << r.width << "px; height: " << r.height << "px; --x: " << r.x
+            << "; --y: " << r.y << "; --w: " << r.width << "; --h: " << r.height << "; }\n";
     }
     return css.str();
 }

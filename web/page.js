@@ -102,7 +102,10 @@ var tq5Page = (function () {
     const height = canvas.height;
     const context = canvas.getContext('2d');
     const image = context.createImageData(width, height);
-    const data = image.data;
+    // A whole pixel at a time: a phone's canvas has several hundred thousand of them.
+    const pixels = new Uint32Array(image.data.buffer);
+    const lit = pixelWord(LIT);
+    const unlit = pixelWord(UNLIT);
     const columns = new Int32Array(width);
     for (let x = 0; x < width; ++x) columns[x] = Math.floor(x * LCD_WIDTH / width);
     let i = 0;
@@ -110,15 +113,18 @@ var tq5Page = (function () {
       const y = Math.floor(row * LCD_HEIGHT / height);
       const page = Math.floor(y / 8) * LCD_WIDTH;
       const mask = 1 << (y % 8);
-      for (let x = 0; x < width; ++x, i += 4) {
-        const colour = (shown[page + columns[x]] & mask) ? LIT : UNLIT;
-        data[i] = colour[0];
-        data[i + 1] = colour[1];
-        data[i + 2] = colour[2];
-        data[i + 3] = 255;
-      }
+      for (let x = 0; x < width; ++x, ++i)
+        pixels[i] = (shown[page + columns[x]] & mask) ? lit : unlit;
     }
     context.putImageData(image, 0, 0);
+  }
+
+  // An opaque colour [r, g, b] as the canvas's bytes r, g, b, 255 read as one word of this machine.
+  const LITTLE_ENDIAN = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+  function pixelWord(colour) {
+    const [r, g, b] = colour;
+    return (LITTLE_ENDIAN ? (255 << 24 | b << 16 | g << 8 | r) : (r << 24 | g << 16 | b << 8 | 255))
+      >>> 0;
   }
 
   function sameBytes(a, b) {
@@ -334,16 +340,22 @@ var tq5Page = (function () {
     for (const id of ['slider', 'pulses', 'caption']) $(id).title = hint;
   }
 
-  // The form's own size, from the controls' table, which it scales down from on a narrow screen.
+  // The form's own size, from the controls' table, which it scales down from on a narrow screen;
+  // on a phone (phone.css) the face alone is scaled, to the screen's width, the form never.
+  const phone = window.matchMedia('(max-width: 599px)');
+
   function fit() {
     const form = $('form');
+    const face = $('face');
     const FORM_WIDTH = form.offsetWidth;
     const FORM_HEIGHT = form.offsetHeight;
     const viewport = document.documentElement.clientWidth || FORM_WIDTH;
-    formScale = Math.min(1, viewport / FORM_WIDTH);
-    form.style.transform = formScale < 1 ? 'scale(' + formScale + ')' : '';
-    form.style.marginLeft = formScale < 1 ? '0' : '';
-    document.body.style.height = Math.ceil(FORM_HEIGHT * formScale) + 'px';
+    formScale = phone.matches ? face.offsetWidth / Number(face.getAttribute('width'))
+                              : Math.min(1, viewport / FORM_WIDTH);
+    const scaled = formScale < 1 && !phone.matches;
+    form.style.transform = scaled ? 'scale(' + formScale + ')' : '';
+    form.style.marginLeft = scaled ? '0' : '';
+    document.body.style.height = phone.matches ? '' : Math.ceil(FORM_HEIGHT * formScale) + 'px';
     if (!LCD_WIDTH) return;  // the LCD's size comes with the engine
     const dpr = window.devicePixelRatio || 1;
     const unit = dpr * formScale;  // device pixels per CSS pixel of the form
@@ -355,12 +367,15 @@ var tq5Page = (function () {
       canvas.height = height;
       paintLcd();
     }
-    canvas.style.width = (width / unit) + 'px';
-    canvas.style.height = (height / unit) + 'px';
+    // Device pixels per CSS pixel of the canvas's own: the form's scale is a transform only
+    // where the whole form is scaled.
+    const own = scaled ? unit : dpr;
+    canvas.style.width = (width / own) + 'px';
+    canvas.style.height = (height / own) + 'px';
     canvas.style.transform = '';
     const box = canvas.getBoundingClientRect();
-    const dx = (Math.round(box.left * dpr) - box.left * dpr) / unit;
-    const dy = (Math.round(box.top * dpr) - box.top * dpr) / unit;
+    const dx = (Math.round(box.left * dpr) - box.left * dpr) / own;
+    const dy = (Math.round(box.top * dpr) - box.top * dpr) / own;
     canvas.style.transform = 'translate(' + dx + 'px,' + dy + 'px)';
   }
 
@@ -429,13 +444,33 @@ var tq5Page = (function () {
         window.addEventListener(event, () => held.delete(slider));
     }
     window.addEventListener('resize', fit);
+    // On a phone the face follows the page's width, which a scroll bar coming or going changes
+    // with no resize.
+    new ResizeObserver(() => { if (phone.matches) fit(); }).observe($('face'));
     watchPixelRatio();
     fit();
     const face = $('face');
-    const faceShown = () => requestAnimationFrame(() => { page.faceShownAt = performance.now(); });
+    const faceShown = () => requestAnimationFrame(() => {
+      page.faceShownAt = performance.now();
+      loadProgram();
+    });
     if (face.complete && face.naturalWidth) faceShown();
     else face.addEventListener('load', faceShown, { once: true });
-    face.addEventListener('error', () => fail('the face picture face.jpg could not be loaded'));
+    face.addEventListener('error', () => {
+      fail('the face picture face.jpg could not be loaded');
+      loadProgram();
+    });
+  }
+
+  // The program (tq5.js, which fetches tq5.wasm) once the face is shown: on a slow network the
+  // face, the page's largest picture, comes first, and the program's bytes do not hold it back.
+  function loadProgram() {
+    if (document.getElementById('program')) return;
+    const script = document.createElement('script');
+    script.id = 'program';
+    script.src = 'tq5.js';
+    script.addEventListener('error', () => fail('the program tq5.js could not be loaded'));
+    document.body.appendChild(script);
   }
 
   keepOffline();

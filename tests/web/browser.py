@@ -35,9 +35,10 @@ def main():
 class Browser:
     """A served site and a fresh headless Chromium on it; use as a context manager."""
 
-    def __init__(self, site=None, width=800, height=600, scale=1):
+    def __init__(self, site=None, width=800, height=600, scale=1, touch=False):
         self.site = site or SITE
         self.width, self.height, self.scale = width, height, scale
+        self.touch = touch  # a phone: a mobile viewport and taps for clicks
 
     def __enter__(self):
         self.server = SiteServer(self.site, quiet=True).start()
@@ -56,7 +57,10 @@ class Browser:
         # The viewport exactly as asked, also narrower than a desktop window can be.
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
             'width': self.width, 'height': self.height, 'deviceScaleFactor': self.scale,
-            'mobile': False})
+            'mobile': self.touch})
+        if self.touch:
+            self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                        {'enabled': True, 'maxTouchPoints': 5})
         self.console = []
         return self
 
@@ -108,6 +112,11 @@ class Browser:
         """The canvas read back at its size: rows of '#' for lit and '.' for unlit pixels at
         every second pixel of every second row, after checking each 2 x 2 block is one colour."""
         return self.js(LCD_FRAME_SCRIPT)
+
+    def lcd_frame_sampled(self):
+        """The canvas at whatever size it has (a phone's is larger), read at the centre of each
+        LCD pixel: rows of '#' and '.' as lcd_frame gives them."""
+        return self.js(LCD_SAMPLED_SCRIPT)
 
 
 # Reads the 2x canvas as 64 rows of 114 characters; a block of two colours, or a colour that is
@@ -161,3 +170,23 @@ class PageTestCase(unittest.TestCase):
 
     def tearDown(self):
         self.assertEqual(self.browser.console_problems(), [], 'the console showed problems')
+
+
+# The canvas read at the centre of each of the LCD's 114 x 64 pixels, whatever its size.
+LCD_SAMPLED_SCRIPT = r'''
+const canvas = document.getElementById('lcd');
+const width = canvas.width, height = canvas.height;
+const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+const LIT = tq5Page.lit, UNLIT = tq5Page.unlit;
+const rows = [];
+for (let y = 0; y < 64; ++y) {
+  let row = '';
+  for (let x = 0; x < 114; ++x) {
+    const i = (Math.floor((y + 0.5) * height / 64) * width + Math.floor((x + 0.5) * width / 114)) * 4;
+    const c = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
+    row += c === LIT ? '#' : c === UNLIT ? '.' : '?';
+  }
+  rows.push(row);
+}
+return rows.join('\n');
+'''

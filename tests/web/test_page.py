@@ -274,8 +274,10 @@ class SharpnessTest(unittest.TestCase):
                     self.assertAlmostEqual(value, round(value), delta=0.01)
                 self.assertEqual([round(box[2]), round(box[3])], backing)
                 self.assertEqual(colours, ['%d/255' % 0x000000, '%d/255' % 0xC6CAC0])  # lit, unlit
-                # Near twice the LCD's size in the form's pixels, scaled as the form is.
-                form_scale = min(1, width / 621)
+                # Near twice the LCD's size in the form's pixels, scaled as the form is; below
+                # 600 CSS pixels the face alone is scaled, to the page's width.
+                face_width = page.js("return document.getElementById('face').offsetWidth")
+                form_scale = min(1, width / 621) if width >= 600 else face_width / 310
                 self.assertAlmostEqual(backing[0] / (scale * form_scale), 228, delta=1 / scale)
                 self.assertEqual(page.console_problems(), [])
 

@@ -111,10 +111,11 @@ void PaintInstrument(QPainter& p) {
     PaintKnob(p);
 }
 
-QImage PaintFace() {
-    QImage image(face::SIZE, face::SIZE, QImage::Format_RGB32);
+QImage PaintFace(int scale) {
+    QImage image(face::SIZE * scale, face::SIZE * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     PaintInstrument(p);
     return image;
 }
