@@ -33,6 +33,11 @@ enum class Control : uint8_t {
     speed,    // the time speed (timespeed.h)
     seek,     // where the run is, to drag
     runTime,  // the run's time played over its length
+    // The instrument's memory between runs, and the session saved as a script.
+    memory,        // keep the memory between runs, from the next program start
+    forget,        // forget the memory: the instrument back to its factory state
+    save,          // save the session so far as a script and the picture it matches
+    newRecording,  // the session's recording starts again from here
 };
 
 struct ControlRect {
@@ -96,6 +101,18 @@ constexpr ControlPlace CONTROLS[] = {
      "Where the run is: drag to play it from another moment", keyNone},
     {Control::runTime, "runtime", {516, 393, 100, 13}, nullptr,
      "The run's time played, and its length", keyNone},
+    {Control::memory, "memory", {330, 300, 287, 17}, "Keep the instrument's memory between runs",
+     "Hobbs time, maintenance countdown, flight log, peak RPM and settings kept from one run of "
+     "the program to the next (from the next start)",
+     keyNone},
+    {Control::forget, "forget", {330, 321, 140, 23}, "Forget the memory...",
+     "Removes the kept memory and puts the instrument back in its factory state", keyNone},
+    {Control::save, "save", {330, 356, 140, 23}, "Save session as script...",
+     "Everything done since the recording started, as a tq5-script script, with the picture of "
+     "the LCD it ends on (Ctrl+S)",
+     keyNone},
+    {Control::newRecording, "newrecording", {476, 356, 140, 23}, "New recording",
+     "The recording starts again from the instrument as it is now", keyNone},
 };
 
 // The play button's caption while the run plays.
@@ -108,7 +125,7 @@ constexpr const ControlPlace& PlaceOf(Control control) {
 }
 
 constexpr bool EveryControlHasItsRow() {
-    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::runTime); ++c) {
+    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::newRecording); ++c) {
         bool found = false;
         for (const ControlPlace& place : CONTROLS) found = found || place.control == Control{c};
         if (!found) return false;

@@ -237,3 +237,13 @@ bool SessionRecording::StartFromHere(std::string& why, uint64_t stepsSoFar) {
     preamble = lines;
     return true;
 }
+
+bool SessionRecording::StartFromHere(std::string& why, const Runner& runner) {
+    const Runner::RunState run = runner.RunStatus();
+    if (run == Runner::RunState::playing || run == Runner::RunState::paused) {
+        why = "a recording cannot start while a run plays or waits paused: stop it first (choose "
+              "\"No run\")";
+        return false;
+    }
+    return StartFromHere(why, runner.Steps());
+}

@@ -34,6 +34,9 @@ public:
     // Refused, with the reason in `why`, when the state cannot be written as a script: during
     // the splash, while a run plays, with the panel's contrast not its own setting's.
     bool StartFromHere(std::string& why, uint64_t stepsSoFar);
+    // The same for a front end's runner: refused also while a run plays or waits paused, since
+    // the script would have the run's later steps without the `play` line that starts it.
+    bool StartFromHere(std::string& why, const Runner& runner);
     // From program start, as a new front end begins.
     void StartFromProgramStart();
 

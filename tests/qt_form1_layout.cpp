@@ -52,6 +52,11 @@ const Control CONTROLS[] = {
     {"ComboBox2", {258, 388, 60, 23}, nullptr},
     {"TrackBar2", {324, 388, 186, 23}, nullptr},
     {"Label2", {516, 393, 100, 13}, "0:00 / 0:00"},
+    // The memory and the session.
+    {"CheckBox4", {330, 300, 287, 17}, "Keep the instrument's memory between runs"},
+    {"Button7", {330, 321, 140, 23}, "Forget the memory..."},
+    {"Button8", {330, 356, 140, 23}, "Save session as script..."},
+    {"Button9", {476, 356, 140, 23}, "New recording"},
 };
 
 QString Caption(const QWidget* w) {
@@ -204,7 +209,8 @@ TEST_F(Form1Layout, TabOrderFollowsTheTable) {
     const QList<QWidget*> expected = {form->Button1,   form->Button2,   form->TrackBar1,
                                       form->CheckBox3, form->Button3,   form->Button4,
                                       form->ComboBox1, form->Button5,   form->Button6,
-                                      form->ComboBox2, form->TrackBar2};
+                                      form->ComboBox2, form->TrackBar2, form->CheckBox4,
+                                      form->Button7,   form->Button8,   form->Button9};
     QList<QWidget*> order;
     QWidget* w = form->Button1;
     do {

@@ -24,6 +24,8 @@ constexpr DesignerName DESIGNER_NAMES[] = {
     {Control::ccw, "Button4"},
     {Control::runs, "ComboBox1"}, {Control::runFile, "Button5"}, {Control::play, "Button6"},
     {Control::speed, "ComboBox2"}, {Control::seek, "TrackBar2"}, {Control::runTime, "Label2"},
+    {Control::memory, "CheckBox4"}, {Control::forget, "Button7"}, {Control::save, "Button8"},
+    {Control::newRecording, "Button9"},
 };
 static_assert(std::size(DESIGNER_NAMES) == std::size(CONTROLS), "every control has its name");
 
