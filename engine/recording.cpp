@@ -87,6 +87,14 @@ private:
 
 }  // namespace
 
+bool FitsInScriptLine(std::string_view name) {
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '"') return false;
+    }
+    return true;
+}
+
 void SessionRecording::Controlled(Control control, uint64_t value, const char* name) {
     entries.push_back({Item::control, control, value, name ? name : "", false});
 }

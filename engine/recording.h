@@ -10,9 +10,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runner.h"
+
+// Whether a file's name can stand between the double quotes of a script line (`play`, `match`):
+// a quote would end it early, a control character (a line feed) start another line.
+bool FitsInScriptLine(std::string_view name);
 
 class SessionRecording : public RunRecorder {
 public:

@@ -35,12 +35,8 @@ QString CaptionOf(Control control) {
     return QString::fromLatin1(PlaceOf(control).caption);
 }
 
-// A name goes into a script line between double quotes: a quote or a control character there
-// would end the name early or start another line.
 bool FitsInScript(const QString& name) {
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('"')) return false;
-    return true;
+    return FitsInScriptLine(name.toUtf8().toStdString());
 }
 
 QString Now() {
