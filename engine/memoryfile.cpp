@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 namespace {
 
 // The most "NAME.damaged.N" names tried before giving up on keeping a damaged file.

@@ -45,9 +45,8 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The fields the memory keeps, and those "ON" takes back from it.
-constexpr const char* KEPT[] = {"HobbsHours",     "HobbsMinutes",     "MaintHours",
-                                "MaintMinutes",   "HobbsCode",        "FlightLogHours",
-                                "FlightLogMinutes"};
+constexpr const char* KEPT[] = {"HobbsHours", "HobbsMinutes",   "MaintHours",      "MaintMinutes",
+                                "HobbsCode",  "FlightLogHours", "FlightLogMinutes"};
 constexpr const char* SETTINGS[] = {"AlarmRpm", "PulsesPerRev100", "Contrast", "TakeoffRpm"};
 
 class Form1Memory : public ::testing::Test {

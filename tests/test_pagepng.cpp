@@ -23,17 +23,16 @@ void Pattern(uint8_t (&lcd)[LCD_BYTES]) {
 TEST(PagePng, LibpngReadsBackTheSameFrameAtEveryScaleAndColour) {
     uint8_t lcd[LCD_BYTES];
     Pattern(lcd);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("tq5-pagepng-" + std::to_string(getpid()) +
-                                                   ".png"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tq5-pagepng-" + std::to_string(getpid()) + ".png"))
+                                 .string();
     struct Case {
         int scale;
         LcdColours colours;
     };
-    for (const Case& c : {Case{1, LcdColours{}}, Case{2, LcdColours{}},
-                          Case{2, LcdColoursFor(10, true)}, Case{3, LcdColoursFor(50, false)},
-                          Case{16, LcdColours{}}}) {
+    for (const Case& c :
+         {Case{1, LcdColours{}}, Case{2, LcdColours{}}, Case{2, LcdColoursFor(10, true)},
+          Case{3, LcdColoursFor(50, false)}, Case{16, LcdColours{}}}) {
         SCOPED_TRACE("scale " + std::to_string(c.scale));
         const std::vector<uint8_t> png = LcdPngBytes(lcd, c.colours, c.scale);
         std::FILE* out = std::fopen(path.c_str(), "wb");

@@ -17,9 +17,9 @@
 #include "engine/controls.h"
 #include "engine/instrument.h"
 #include "engine/liverunner.h"
+#include "engine/recording.h"
 #include "engine/rundeck.h"
 #include "engine/runfile.h"
-#include "engine/recording.h"
 #include "engine/timespeed.h"
 #include "web/page.h"
 

@@ -17,9 +17,8 @@
 namespace {
 
 // memory.js keeps the record and says what went wrong; true when the record was kept.
-EM_JS(int, KeepMemoryRecord, (const uint8_t* bytes, int length), {
-    return tq5Memory.keep(HEAPU8.slice(bytes, bytes + length)) ? 1 : 0;
-});
+EM_JS(int, KeepMemoryRecord, (const uint8_t* bytes, int length),
+      { return tq5Memory.keep(HEAPU8.slice(bytes, bytes + length)) ? 1 : 0; });
 EM_JS(void, SayMemory, (const char* text), { tq5Memory.say(UTF8ToString(text)); });
 
 class PageMemory final : public MemoryStore {

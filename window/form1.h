@@ -146,7 +146,7 @@ private:
     void CreateRunControls();  // form1runs.cpp
     void SetTabOrder();
     void ConnectHandlers();
-    void AddControlHints();  // form1hints.cpp
+    void AddControlHints();        // form1hints.cpp
     void CreateMemoryControls();   // form1memory.cpp
     void CreateSessionControls();  // form1session.cpp
     // Program start: the memory taken when the user keeps it, and the recording begun.

@@ -88,9 +88,10 @@ void Form1::CheckBox4Change(bool checked) {
                                     .arg(settings->fileName()));
         return;
     }
-    StatusBar1->showMessage(checked ? QStringLiteral("The memory is kept from the next start, in %1")
-                                          .arg(MemoryFilePath())
-                                    : QStringLiteral("The memory is not kept from the next start"));
+    StatusBar1->showMessage(
+        checked
+            ? QStringLiteral("The memory is kept from the next start, in %1").arg(MemoryFilePath())
+            : QStringLiteral("The memory is not kept from the next start"));
 }
 
 void Form1::Button7Click() {

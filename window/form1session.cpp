@@ -64,7 +64,8 @@ void Form1::CreateSessionControls() {
     // The speed as a comment where it changed; the runner's time does not see it.
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, &Form1::NoteSpeed);
     sessionFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (sessionFolder_.isEmpty()) sessionFolder_ = QDir::homePath();
+    if (sessionFolder_.isEmpty() || !QDir(sessionFolder_).exists())
+        sessionFolder_ = QDir::homePath();
 }
 
 void Form1::StartRecording() {
@@ -110,20 +111,20 @@ bool Form1::SaveSession(const QString& path) {
         return refused(QStringLiteral("its name holds a quote or a control character, which a "
                                       "script's match line cannot name"));
     Wake();  // the instrument up to now: the frame saved is the one on the screen
-    const std::string text =
-        "# " + script.fileName().toStdString() + ": a session of the TQ-5, saved " +
-        Now().toStdString() + ".\n# Play it in this folder: tq5-script " +
-        script.fileName().toStdString() + "\n" + recording_.Script() +
-        SessionRecording::Ending(picture.toStdString());
+    const std::string text = "# " + script.fileName().toStdString() +
+                             ": a session of the TQ-5, saved " + Now().toStdString() +
+                             ".\n# Play it in this folder: tq5-script " +
+                             script.fileName().toStdString() + "\n" + recording_.Script() +
+                             SessionRecording::Ending(picture.toStdString());
 
     const QString picturePath = script.absolutePath() + QLatin1Char('/') + picture;
     const Frame frame = ShownFrame();
     errno = 0;
     if (!WriteLcdPng(QFile::encodeName(picturePath).constData(), PICTURE_SCALE, frame.lcd,
                      frame.colours))
-        return refused(QStringLiteral("the picture %1 cannot be written (%2)")
-                           .arg(picturePath, QString::fromLocal8Bit(
-                                                 std::strerror(errno != 0 ? errno : EIO))));
+        return refused(
+            QStringLiteral("the picture %1 cannot be written (%2)")
+                .arg(picturePath, QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO))));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
