@@ -105,8 +105,4 @@ EMSCRIPTEN_KEEPALIVE void PageMemoryDrop() {
     inUse = false;
 }
 
-EMSCRIPTEN_KEEPALIVE int PageMemoryOn() {
-    return inUse && memory.On() ? 1 : 0;
-}
-
 }  // extern "C"
