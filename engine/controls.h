@@ -102,8 +102,8 @@ constexpr ControlPlace CONTROLS[] = {
     {Control::runTime, "runtime", {516, 393, 100, 13}, nullptr,
      "The run's time played, and its length", keyNone},
     {Control::memory, "memory", {330, 300, 287, 17}, "Keep the instrument's memory between runs",
-     "Hobbs time, maintenance countdown, flight log, peak RPM and settings kept from one run of "
-     "the program to the next (from the next start)",
+     "The Hobbs and maintenance times, the Hobbs code, the flight log and the settings kept from "
+     "one run of the program to the next (from the next start)",
      keyNone},
     {Control::forget, "forget", {330, 321, 140, 23}, "Forget the memory...",
      "Removes the kept memory and puts the instrument back in its factory state", keyNone},

@@ -121,7 +121,8 @@ var tq5Memory = (function () {
       try {
         text = store.getItem(RECORD);
       } catch (error) {
-        without(WHERE + ': cannot be read (' + why(error) + '); the instrument runs without memory');
+        without(WHERE + ': cannot be read (' + why(error) + '); the instrument runs without ' +
+                'memory');
         return;
       }
       const bytes = text === null ? new Uint8Array(0) : bytesOf(text);
@@ -164,9 +165,9 @@ var tq5Memory = (function () {
   function forget() {
     const m = tq5Page.ready ? Module : null;
     if (!m || memory.state !== 'on') return;
-    if (!memory.ask('Forget the memory? The Hobbs time, the maintenance countdown, the flight ' +
-                    'log, the peak RPM and the settings kept in this browser are removed, and ' +
-                    'the instrument goes back to its factory state, off.')) return;
+    if (!memory.ask('Forget the memory? The Hobbs time, the maintenance countdown, the Hobbs ' +
+                    'code, the flight log and the settings kept in this browser are removed, ' +
+                    'and the instrument goes back to its factory state, off.')) return;
     try {
       storage().removeItem(RECORD);
     } catch (error) {

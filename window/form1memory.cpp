@@ -96,13 +96,14 @@ void Form1::CheckBox4Change(bool checked) {
 
 void Form1::Button7Click() {
     if (!memory_) return;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Forget the memory"),
-                         QStringLiteral("Forget the memory? The Hobbs time, the maintenance "
-                                        "countdown, the flight log, the peak RPM and the settings "
-                                        "kept in %1 are removed, and the instrument goes back to "
-                                        "its factory state, off.")
-                             .arg(QString::fromStdString(memory_->Path())),
-                         QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Forget the memory"),
+        QStringLiteral("Forget the memory? The Hobbs time, the maintenance "
+                       "countdown, the Hobbs code, the flight log and the settings "
+                       "kept in %1 are removed, and the instrument goes back to "
+                       "its factory state, off.")
+            .arg(QString::fromStdString(memory_->Path())),
+        QMessageBox::Yes | QMessageBox::No, this);
     question.setObjectName(QStringLiteral("ForgetQuestion"));
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return;
