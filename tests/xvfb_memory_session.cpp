@@ -6,7 +6,8 @@
 // - the session: more than thirty events (ON, the menus, a value edited, the slider dragged, the
 //   wheel, KeyFast, a run played at x10 and paused, OFF and ON again) saved with Ctrl+S through
 //   the save dialog; tq5-script plays the script to the window's last frame, pixel for pixel,
-//   and the script's own expect and match lines pass.
+//   and the script's own expect and match lines pass; with any key moved a step earlier or later
+//   it fails through them, or ends with every field and the LCD as they were.
 // Usage: xvfb_memory_session PATH/TO/tq5 PATH/TO/tq5-script; exit code 77 (skipped) without Xvfb.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,9 +19,11 @@
 #include <iterator>
 #include <string>
 
+#include "core/fields.h"
 #include "engine/instrument.h"
 #include "engine/memory.h"
 #include "engine/readout.h"
+#include "tests/support/movedkey.h"
 #include "tests/xvfb_window.h"
 
 namespace {
@@ -91,6 +94,17 @@ std::string MemoryFields(const fs::path& path) {
         text += std::string(name) + "=" + value + "\n";
     }
     return text;
+}
+
+// Every field and the LCD as the script leaves them, its own checks taken out.
+std::string Everything(const fs::path& folder, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        if (line.rfind("expect ", 0) != 0 && line.rfind("match ", 0) != 0) text += line + "\n";
+    text += "print";
+    for (const StateField& field : StateFields()) text += " " + std::string(field.name);
+    for (std::string_view name : FRONT_END_NAMES) text += " " + std::string(name);
+    return RunScript(folder, text + "\nlcd\n").output;
 }
 
 // The program with the user's folders of its own: its settings and memory, where the save dialog
@@ -277,6 +291,35 @@ TEST_F(WindowAcrossStarts, ASessionSavedWithCtrlSPlaysBackToTheWindowsLastFrame)
     // And its last frame is the window's, pixel for pixel.
     const ScriptRun last = RunScript(home, text + "lcd\n");
     EXPECT_EQ(AsText(*shown), PrintedLcd(last.output)) << text;
+
+    // The hidden-fault check: each key moved a step earlier and later either fails through the
+    // script's expect or match lines, or leaves every field and the LCD at the end as they were,
+    // so that nothing at the end could tell the two apart.
+    const std::vector<std::string> lines = ScriptLines(text);
+    const std::string original = Everything(home, lines);
+    ASSERT_NE(std::string::npos, original.find("\nIdleSeconds=")) << original;
+    int caught = 0, same = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].rfind("key ", 0) != 0) continue;
+        for (const int steps : {-1, 1}) {
+            const auto moved = MovedKey(lines, index, steps);
+            if (!moved) continue;
+            const ScriptRun run = RunScript(home, ScriptText(*moved));
+            if (run.status != 0) {
+                EXPECT_TRUE(run.output.find("expect") != std::string::npos ||
+                            run.output.find("match") != std::string::npos)
+                    << run.output;
+                ++caught;
+                continue;
+            }
+            EXPECT_EQ(original, Everything(home, *moved))
+                << "line " << index + 1 << " moved " << steps << " step passed but ends otherwise";
+            ++same;
+        }
+    }
+    std::printf("keys moved a step: %d caught by expect or match, %d ending in the same state\n",
+                caught, same);
+    EXPECT_GT(caught + same, 0);
 }
 
 }  // namespace
