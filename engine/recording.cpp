@@ -37,8 +37,9 @@ public:
         Flush();
         text += line + "\n";
     }
-    void Step() {
-        if (phase != Phase::splash) ++steps;
+    void Step() { Steps(1); }
+    void Steps(uint64_t count) {
+        if (phase != Phase::splash) steps += count;
     }
     void Frame() { ++frames; }
     void SplashEnd() {
@@ -99,7 +100,23 @@ void SessionRecording::Controlled(Control control, uint64_t value, const char* n
     entries.push_back({Item::control, control, value, name ? name : "", false});
 }
 void SessionRecording::Stepped() {
+    FoldPlainStep();
     entries.push_back({Item::step, Control::on, 0, {}, false});
+}
+
+// A step whose cycles changed the state record at most once is written as its share of a wait
+// alone, whatever the phase: only the count of such steps in a row matters.
+void SessionRecording::FoldPlainStep() {
+    std::size_t at = entries.size();
+    uint64_t changed = 0;
+    while (at > 0 && entries[at - 1].item == Item::cycle)
+        if (entries[--at].changed) ++changed;
+    if (at == 0 || entries[at - 1].item != Item::step || changed > 1) return;
+    entries.resize(at - 1);
+    if (!entries.empty() && entries.back().item == Item::steps)
+        ++entries.back().value;
+    else
+        entries.push_back({Item::steps, Control::on, 1, {}, false});
 }
 void SessionRecording::SplashFrame() {
     entries.push_back({Item::frame, Control::on, 0, {}, false});
@@ -142,6 +159,9 @@ std::string SessionRecording::Script() const {
         case Item::splashEnd:
             out.SplashEnd();
             out.Cycles(cycles);
+            break;
+        case Item::steps:
+            out.Steps(e.value);
             break;
         case Item::step:
             out.Step();

@@ -51,7 +51,9 @@ public:
     static std::string Ending(const std::string& picture);
 
 private:
-    enum class Item : uint8_t { control, step, frame, splashEnd, cycle, note };
+    // `steps`: a run of steps that each drew no more than their own `wait` cycle, counted in
+    // `value`: a window left running for hours at x60 keeps one entry, not millions.
+    enum class Item : uint8_t { control, step, steps, frame, splashEnd, cycle, note };
     struct Entry {
         Item item;
         Control control;
@@ -59,6 +61,9 @@ private:
         std::string text;  // a control's run file, or a note
         bool changed;
     };
+    // Folds the last step into the run of steps before it when its cycles add nothing to its wait.
+    void FoldPlainStep();
+
     std::vector<Entry> entries;
     std::string preamble;  // the lines that put the instrument where the recording starts
 };
