@@ -38,6 +38,11 @@ enum class Control : uint8_t {
     rpm,       // the field: RPM at the engine sensor's 6.00 pulses per revolution
     minus,     // one pulse less, repeating while held
     plus,      // one pulse more, repeating while held
+    // The instrument's memory between runs, and the session saved as a script.
+    memory,        // keep the memory between runs, from the next program start
+    forget,        // forget the memory: the instrument back to its factory state
+    save,          // save the session so far as a script and the picture it matches
+    newRecording,  // the session's recording starts again from here
 };
 
 struct ControlRect {
@@ -112,6 +117,18 @@ constexpr ControlPlace CONTROLS[] = {
      keyNone},
     {Control::rpm, "rpm", {445, 76, 72, 23}, nullptr, RPM_HINT, keyNone},
     {Control::plus, "plus", {521, 76, 25, 23}, "+", "One pulse more (hold to repeat)", keyNone},
+    {Control::memory, "memory", {330, 300, 287, 17}, "Keep the instrument's memory between runs",
+     "The Hobbs and maintenance times, the Hobbs code, the flight log and the settings kept from "
+     "one run of the program to the next (from the next start)",
+     keyNone},
+    {Control::forget, "forget", {330, 321, 140, 23}, "Forget the memory...",
+     "Removes the kept memory and puts the instrument back in its factory state", keyNone},
+    {Control::save, "save", {330, 356, 140, 23}, "Save session as script...",
+     "Everything done since the recording started, as a tq5-script script, with the picture of "
+     "the LCD it ends on (Ctrl+S)",
+     keyNone},
+    {Control::newRecording, "newrecording", {476, 356, 140, 23}, "New recording",
+     "The recording starts again from the instrument as it is now", keyNone},
 };
 
 // The play button's caption while the run plays.
@@ -124,7 +141,7 @@ constexpr const ControlPlace& PlaceOf(Control control) {
 }
 
 constexpr bool EveryControlHasItsRow() {
-    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::plus); ++c) {
+    for (uint8_t c = 0; c <= static_cast<uint8_t>(Control::newRecording); ++c) {
         bool found = false;
         for (const ControlPlace& place : CONTROLS) found = found || place.control == Control{c};
         if (!found) return false;

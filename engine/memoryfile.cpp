@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/fields.h"
-
 namespace {
 
 // The most "NAME.damaged.N" names tried before giving up on keeping a damaged file.
@@ -64,19 +62,6 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string Hex(uint32_t value) {
-    char text[11];
-    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(value));
-    return text;
-}
-
-std::string FieldText(const MemoryFault& fault) {
-    std::string name(fault.field);
-    const StateField* row = StateFieldNamed(fault.field);
-    if (row && row->entries > 1) name += "[" + std::to_string(fault.entry) + "]";
-    return name;
-}
-
 // Reads up to COUNT bytes, fewer only at the end of the file; -1 on an error.
 ssize_t ReadUpTo(int fd, uint8_t* bytes, std::size_t count) {
     std::size_t done = 0;
@@ -117,37 +102,6 @@ std::string KeepAside(const std::string& path) {
 const MemoryFileCalls& SystemFileCalls() {
     static constexpr MemoryFileCalls calls{SystemFlock, SystemWrite, SystemFsync, SystemRename};
     return calls;
-}
-
-std::string MemoryFaultText(const MemoryFault& fault) {
-    const auto number = [](uint32_t value) { return std::to_string(value); };
-    switch (fault.kind) {
-    case MemoryFaultKind::none:
-        return "no fault";
-    case MemoryFaultKind::truncated:
-        return "truncated (" + number(fault.value) + " of " + number(fault.expected) + " bytes)";
-    case MemoryFaultKind::tooLong:
-        return "too long (" + number(fault.value) + " bytes where a memory has " +
-               number(fault.expected) + ")";
-    case MemoryFaultKind::badMagic:
-        return "not an instrument memory (it does not start with \"TQ5M\")";
-    case MemoryFaultKind::unknownVersion:
-        return "unknown format version " + number(fault.value) + " (this program reads version " +
-               number(fault.expected) + ")";
-    case MemoryFaultKind::wrongChecksum:
-        return "wrong checksum (stored " + Hex(fault.value) + ", computed " + Hex(fault.expected) +
-               ")";
-    case MemoryFaultKind::badMark:
-        return "the " + std::string(MemorySectionName(fault.section)) + " section's mark is " +
-               number(fault.value) + ", neither 0 (never stored) nor 1 (stored)";
-    case MemoryFaultKind::outOfRange: {
-        const std::string value = fault.secret ? "" : " " + number(fault.value) + ",";
-        return "in the " + std::string(MemorySectionName(fault.section)) + " section, " +
-               FieldText(fault) + " is" + value + " outside " + number(fault.low) + " to " +
-               number(fault.high);
-    }
-    }
-    return "unknown fault";
 }
 
 MemoryFile::MemoryFile(std::string path, const MemoryFileCalls& calls)

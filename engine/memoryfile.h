@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/memory.h"
+#include "engine/memoryfaulttext.h"
 
 // The calls that a full disk, a failing device or a file system without locks can refuse: the
 // system's own, or a test's that fail on purpose.
@@ -63,7 +64,3 @@ private:
     std::string message;       // of the last store that went wrong, until taken
     uint8_t refusalsSaid = 0;  // a bit per section whose values were refused and said so
 };
-
-// What a fault in the bytes means, for messages: "wrong checksum (stored 0x..., computed 0x...)",
-// "HobbsHours is 10001, outside 0 to 10000".
-std::string MemoryFaultText(const MemoryFault& fault);

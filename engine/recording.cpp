@@ -37,8 +37,9 @@ public:
         Flush();
         text += line + "\n";
     }
-    void Step() {
-        if (phase != Phase::splash) ++steps;
+    void Step() { Steps(1); }
+    void Steps(uint64_t count) {
+        if (phase != Phase::splash) steps += count;
     }
     void Frame() { ++frames; }
     void SplashEnd() {
@@ -87,11 +88,35 @@ private:
 
 }  // namespace
 
+bool FitsInScriptLine(std::string_view name) {
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '"') return false;
+    }
+    return true;
+}
+
 void SessionRecording::Controlled(Control control, uint64_t value, const char* name) {
     entries.push_back({Item::control, control, value, name ? name : "", false});
 }
 void SessionRecording::Stepped() {
+    FoldPlainStep();
     entries.push_back({Item::step, Control::on, 0, {}, false});
+}
+
+// A step whose cycles changed the state record at most once is written as its share of a wait
+// alone, whatever the phase: only the count of such steps in a row matters.
+void SessionRecording::FoldPlainStep() {
+    std::size_t at = entries.size();
+    uint64_t changed = 0;
+    while (at > 0 && entries[at - 1].item == Item::cycle)
+        if (entries[--at].changed) ++changed;
+    if (at == 0 || entries[at - 1].item != Item::step || changed > 1) return;
+    entries.resize(at - 1);
+    if (!entries.empty() && entries.back().item == Item::steps)
+        ++entries.back().value;
+    else
+        entries.push_back({Item::steps, Control::on, 1, {}, false});
 }
 void SessionRecording::SplashFrame() {
     entries.push_back({Item::frame, Control::on, 0, {}, false});
@@ -134,6 +159,9 @@ std::string SessionRecording::Script() const {
         case Item::splashEnd:
             out.SplashEnd();
             out.Cycles(cycles);
+            break;
+        case Item::steps:
+            out.Steps(e.value);
             break;
         case Item::step:
             out.Step();
@@ -236,4 +264,14 @@ bool SessionRecording::StartFromHere(std::string& why, uint64_t stepsSoFar) {
     entries.clear();
     preamble = lines;
     return true;
+}
+
+bool SessionRecording::StartFromHere(std::string& why, const Runner& runner) {
+    const Runner::RunState run = runner.RunStatus();
+    if (run == Runner::RunState::playing || run == Runner::RunState::paused) {
+        why = "a recording cannot start while a run plays or waits paused: stop it first (choose "
+              "\"No run\")";
+        return false;
+    }
+    return StartFromHere(why, runner.Steps());
 }

@@ -10,9 +10,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runner.h"
+
+// Whether a file's name can stand between the double quotes of a script line (`play`, `match`):
+// a quote would end it early, a control character (a line feed) start another line.
+bool FitsInScriptLine(std::string_view name);
 
 class SessionRecording : public RunRecorder {
 public:
@@ -34,6 +39,9 @@ public:
     // Refused, with the reason in `why`, when the state cannot be written as a script: during
     // the splash, while a run plays, with the panel's contrast not its own setting's.
     bool StartFromHere(std::string& why, uint64_t stepsSoFar);
+    // The same for a front end's runner: refused also while a run plays or waits paused, since
+    // the script would have the run's later steps without the `play` line that starts it.
+    bool StartFromHere(std::string& why, const Runner& runner);
     // From program start, as a new front end begins.
     void StartFromProgramStart();
 
@@ -43,7 +51,9 @@ public:
     static std::string Ending(const std::string& picture);
 
 private:
-    enum class Item : uint8_t { control, step, frame, splashEnd, cycle, note };
+    // `steps`: a run of steps that each drew no more than their own `wait` cycle, counted in
+    // `value`: a window left running for hours at x60 keeps one entry, not millions.
+    enum class Item : uint8_t { control, step, steps, frame, splashEnd, cycle, note };
     struct Entry {
         Item item;
         Control control;
@@ -51,6 +61,9 @@ private:
         std::string text;  // a control's run file, or a note
         bool changed;
     };
+    // Folds the last step into the run of steps before it when its cycles add nothing to its wait.
+    void FoldPlainStep();
+
     std::vector<Entry> entries;
     std::string preamble;  // the lines that put the instrument where the recording starts
 };

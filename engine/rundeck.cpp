@@ -30,7 +30,7 @@ std::string Clock(uint32_t ms, bool withHours) {
 
 }  // namespace
 
-bool RunDeck::Load(RunFile run) {
+bool RunDeck::Load(RunFile run, std::string runName) {
     if (run.Refused()) {
         message = std::move(run.error);
         return false;
@@ -39,6 +39,7 @@ bool RunDeck::Load(RunFile run) {
     runner.StopRun();
     samples = std::move(run.samples);
     message = std::move(run.warning);
+    name = std::move(runName);
     PlayFrom(Millis(0));
     return true;
 }
@@ -48,11 +49,12 @@ void RunDeck::Unload() {
     samples.clear();
     samples.shrink_to_fit();
     message.clear();
+    name.clear();
 }
 
 void RunDeck::PlayFrom(Millis at) {
     reader = RunSamplesReader{samples};
-    runner.Play(SourceOf(reader), at);
+    runner.Play(SourceOf(reader), at, name.empty() ? nullptr : name.c_str());
 }
 
 void RunDeck::PlayOrPause() {

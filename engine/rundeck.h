@@ -18,8 +18,9 @@ public:
 
     // A run read whole. Refused, it changes nothing (the run loaded plays on, the instrument does
     // not notice) and Message() says why; read, it replaces the run loaded and plays from its
-    // start at once, and Message() holds its warning, or nothing.
-    bool Load(RunFile run);
+    // start at once, and Message() holds its warning, or nothing. `name` is how a recording of the
+    // session names the run's file (engine/recording.h): where it can be read again.
+    bool Load(RunFile run, std::string name = {});
     // No run any more: the slider stays where the run left it.
     void Unload();
     bool Loaded() const { return !samples.empty(); }
@@ -50,4 +51,5 @@ private:
     std::vector<RunSample> samples;
     RunSamplesReader reader;
     std::string message;
+    std::string name;  // the run loaded, as a recording names it
 };

@@ -8,8 +8,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "window/form1.h"
@@ -24,11 +27,24 @@ public:
         if (!app) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+            // The window's settings and memory go to a folder of the test program's own, never
+            // to the user's.
+            char folder[] = "/tmp/tq5-qt-test-XXXXXX";
+            if (mkdtemp(folder)) {
+                userFolder = folder;
+                qputenv("XDG_CONFIG_HOME", (userFolder + "/config").c_str());
+                qputenv("XDG_DATA_HOME", (userFolder + "/data").c_str());
+            }
             app = std::make_unique<QApplication>(argc, argv);
         }
         return *app;
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override {
+        app.reset();
+        if (!userFolder.empty()) std::filesystem::remove_all(userFolder);
+    }
+    // The folder that stands for the user's home, settings and data.
+    static inline std::string userFolder;
 
 private:
     static inline int argc = 1;
@@ -42,6 +58,11 @@ inline ::testing::Environment* const testApplicationEnvironment =
 
 inline QApplication& TestApplication() {
     return TestApplicationEnvironment::Get();
+}
+
+inline const std::string& TestUserFolder() {
+    TestApplication();
+    return TestApplicationEnvironment::userFolder;
 }
 
 // Program start again, and the window as the program creates it, shown.

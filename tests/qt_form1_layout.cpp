@@ -58,6 +58,11 @@ const Control CONTROLS[] = {
     {"SpeedButton1", {416, 76, 25, 23}, "\u2212"},
     {"Edit1", {445, 76, 72, 23}, nullptr},
     {"SpeedButton2", {521, 76, 25, 23}, "+"},
+    // The memory and the session.
+    {"CheckBox4", {330, 300, 287, 17}, "Keep the instrument's memory between runs"},
+    {"Button7", {330, 321, 140, 23}, "Forget the memory..."},
+    {"Button8", {330, 356, 140, 23}, "Save session as script..."},
+    {"Button9", {476, 356, 140, 23}, "New recording"},
 };
 
 QString Caption(const QWidget* w) {
@@ -212,7 +217,8 @@ TEST_F(Form1Layout, TabOrderFollowsTheTable) {
         form->Image2,       form->Button1,   form->Button2,      form->TrackBar1,
         form->SpeedButton1, form->Edit1,     form->SpeedButton2, form->CheckBox3,
         form->Button3,      form->Button4,   form->ComboBox1,    form->Button5,
-        form->Button6,      form->ComboBox2, form->TrackBar2};
+        form->Button6,      form->ComboBox2, form->TrackBar2,    form->CheckBox4,
+        form->Button7,      form->Button8,   form->Button9};
     QList<QWidget*> order;
     QWidget* w = form->Image2;
     do {

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "engine/liverunner.h"
 #include "engine/recording.h"
+#include "engine/rundeck.h"
 #include "engine/runfile.h"
 #include "script/driver.h"
 #include "tests/support/instrumentrun.h"
@@ -184,6 +185,53 @@ TEST(Recording, AStateIsWrittenAsSetLinesOrRefused) {
     const std::string there = InstrumentSnapshot();
     Played(recording.Script());
     EXPECT_EQ(there, InstrumentSnapshot());
+}
+
+// A front end's runner: refused also while a run plays or waits paused; a run that has stopped
+// or ended leaves nothing the script would miss.
+TEST(Recording, AFrontEndsRecordingWaitsUntilNoRunPlays) {
+    ResetProgram();
+    LiveRunner live(true, Millis(0));
+    RunDeck deck(live.Instrument());
+    SessionRecording recording;
+    std::string why;
+    ASSERT_TRUE(deck.Load(ReadRunFile(RUN), "circuit.csv"));
+    live.Update(Millis(500));
+    EXPECT_FALSE(recording.StartFromHere(why, live.Instrument()));
+    EXPECT_NE(std::string::npos, why.find("while a run plays or waits paused")) << why;
+    deck.PlayOrPause();  // paused
+    EXPECT_FALSE(recording.StartFromHere(why, live.Instrument()));
+    deck.Unload();
+    EXPECT_TRUE(recording.StartFromHere(why, live.Instrument())) << why;
+}
+
+// The deck names the run as the front end gave its name: the play line, and a seek's.
+TEST(Recording, TheDeckNamesTheRunInThePlayLines) {
+    ResetProgram();
+    LiveRunner live(true, Millis(0));
+    RunDeck deck(live.Instrument());
+    SessionRecording recording;
+    live.Instrument().Record(&recording);
+    ASSERT_TRUE(deck.Load(ReadRunFile(RUN), "runs/circuit.csv"));
+    live.Update(Millis(300));
+    deck.Seek(123);
+    live.Update(Millis(400));
+    const std::string script = recording.Script();
+    EXPECT_NE(std::string::npos, script.find("play \"runs/circuit.csv\"\n")) << script;
+    EXPECT_NE(std::string::npos, script.find("play \"runs/circuit.csv\" 12.3s\n")) << script;
+}
+
+TEST(Recording, ANameFitsInAScriptLineWithoutQuotesOrControlCharacters) {
+    struct Case {
+        const char* name;
+        bool fits;
+    };
+    for (const Case& c : {Case{"flight.png", true}, Case{"/home/ann/my runs/été.csv", true},
+                          Case{"", true}, Case{"a\"b.png", false}, Case{"a\nshot x.png", false},
+                          Case{"tab\there", false}, Case{"del\x7f", false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.fits, FitsInScriptLine(c.name));
+    }
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include "engine/controls.h"
 #include "engine/instrument.h"
 #include "engine/liverunner.h"
+#include "engine/recording.h"
 #include "engine/rundeck.h"
 #include "engine/runfile.h"
 #include "engine/timespeed.h"
+#include "web/page.h"
 
 namespace {
 
@@ -52,6 +54,13 @@ void ReleaseInput() {
 }
 
 }  // namespace
+
+LiveRunner& PageLive() {
+    return *live;
+}
+RunDeck& PageDeck() {
+    return *deck;
+}
 
 // The calls page.js makes. Times are performance.now() milliseconds.
 extern "C" {
@@ -129,8 +138,12 @@ EMSCRIPTEN_KEEPALIVE int PageRunFileBytesMax() {
 // changes but the message. 1 when it plays.
 EMSCRIPTEN_KEEPALIVE int PageRunLoad(int nameBytes, int textBytes) {
     RunFile run = ParseRun(InputName(nameBytes), InputAfterName(nameBytes, textBytes));
+    // A saved session names the run as the page read it: a bundled run by its site path, a file
+    // by its name.
+    const std::string_view name = InputName(nameBytes);
+    std::string inScript = FitsInScriptLine(name) ? std::string(name) : std::string();
     ReleaseInput();
-    return deck->Load(std::move(run)) ? 1 : 0;
+    return deck->Load(std::move(run), std::move(inScript)) ? 1 : 0;
 }
 // The input holds the name and why the browser could not read it.
 EMSCRIPTEN_KEEPALIVE void PageRunUnreadable(int nameBytes, int causeBytes) {

@@ -253,7 +253,7 @@ var tq5Page = (function () {
     if (entry === FILE_ENTRY) {
       loadRun(entry, runFile.name, fileBytes(runFile), runFile);
     } else if (entry) {
-      loadRun(entry, entry + '.csv', bundledBytes(entry));
+      loadRun(entry, 'runs/' + entry + '.csv', bundledBytes(entry));
     } else {
       ++loading;
       m._PageRunUnload();
@@ -324,7 +324,7 @@ var tq5Page = (function () {
       wake();
     };
     if (run !== null && runOk) {
-      loadRun(run, run + '.csv', bundledBytes(run), null, first).then(then);
+      loadRun(run, 'runs/' + run + '.csv', bundledBytes(run), null, first).then(then);
     } else {
       first(Module);
       then();
@@ -502,7 +502,9 @@ var tq5Page = (function () {
     Module._PageStart(page.timeStart);
     readColours();
     wake();
-    startFromAddress();
+    // The session's recording and the memory begin at program start, before the address's "ON".
+    tq5Session.start(Module);
+    tq5Memory.start(Module).then(startFromAddress);
   };
   // For measurements (bench/web.py): runs `count` main-loop cycles back to back, with no time
   // passing; resolves with the milliseconds they took.
@@ -512,6 +514,16 @@ var tq5Page = (function () {
     resolve(performance.now() - start);
   });
   page.fail = fail;
+  // For the tests: a field's value as tq5-script prints it.
+  page.field = (name) => {
+    const m = instrument();
+    if (!m) return '';
+    const bytes = encoder.encode(name);
+    m.HEAPU8.set(bytes, m._PageReadoutName(bytes.length));
+    return m.UTF8ToString(m._PageReadout());
+  };
+  page.note = note;
+  page.wake = wake;
   page.isOn = () => page.phase !== 'off';
   // For keys.js and rpm.js: an event handed to the instrument, which is then woken; a key into
   // its mailbox; and a call made after every wake-up, with the instrument (page.afterShow).

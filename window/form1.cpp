@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "core/screen.h"
+#include "engine/hookcalls.h"
 #include "engine/instrument.h"
 #include "window/colours.h"
 #include "window/facepicture.h"
@@ -49,6 +50,8 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOpti
     CreateSideControls();
     CreateRunControls();
     CreateRpmControls();
+    CreateMemoryControls();
+    CreateSessionControls();
     SetTabOrder();
     AddKeys();
     AddControlHints();
@@ -65,13 +68,17 @@ Form1::Form1(const unsigned char* faceJpeg, std::size_t faceJpegSize, WindowOpti
         spin_->setInterval(0);
         connect(spin_, &QTimer::timeout, this, &Form1::SpinCycle);
     }
+    StartMemory();
+    StartRecording();
     StartFromOptions(options);  // before any time passes
     ConnectHandlers();
     Paint();  // an instrument that is off shows nothing
     Wake();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    if (memory_) AttachMemory(nullptr);
+}
 
 void Form1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &Form1::Button1Click);
@@ -187,4 +194,5 @@ void Form1::Paint() {
     }
     ShowRun();
     ShowRpm();
+    ShowMemoryMessage();
 }

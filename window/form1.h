@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/liverunner.h"
+#include "engine/memoryfile.h"
+#include "engine/recording.h"
 #include "engine/rundeck.h"
 #include "engine/runfile.h"
 #include "engine/timespeed.h"
@@ -36,6 +38,10 @@ void AutoSize(QLabel* label);
 // The pulse slider's tooltip: what it stands for, and the RPM its position 2250 gives at these
 // pulses per revolution (the factory's while the setting still holds its program-start 0).
 QString SliderHint(uint32_t pulsesPerRev100);
+
+// How a saved session's script names the run file at `path`: its absolute path, so the script
+// plays from any folder on this computer; empty for a path no script line can hold.
+std::string RunNameInScript(const QString& path);
 
 // How the window runs the instrument.
 struct WindowOptions {
@@ -86,6 +92,10 @@ public:
     QLineEdit* Edit1;
     QPushButton* SpeedButton1;
     QPushButton* SpeedButton2;
+    QCheckBox* CheckBox4;
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QPushButton* Button9;
 
     // The handlers.
     void Button1Click();
@@ -106,6 +116,24 @@ public:
     // left, and the slider stepped by pulses, by the field's keys and the two buttons.
     void Edit1Done();
     void StepSlider(int32_t pulses);
+
+    // The memory (form1memory.cpp): the choice to keep it, taken from the next program start, and
+    // "Forget the memory", which asks first.
+    void CheckBox4Change(bool checked);
+    void Button7Click();
+    // The session (form1session.cpp): "Save session as script..." asks where, then saves; "New
+    // recording" starts the recording again from here.
+    void Button8Click();
+    void Button9Click();
+
+    // The session so far written as the script at `path` and, beside it, the picture its `match`
+    // line names (the script's name with .png). False, with nothing lost and the recording going
+    // on, when either cannot be written; the status bar says what happened.
+    bool SaveSession(const QString& path);
+    // The memory in use, after the program start took it; nullptr when it is not kept.
+    const MemoryFile* Memory() const { return memory_.get(); }
+    // Where the window keeps the memory, and its settings.
+    static QString MemoryFilePath();
 
     // The run file at `path`, named by its file name, as the dialog opens it: played from its
     // start and listed, or, refused, nothing changed but the status bar, which says why.
@@ -132,7 +160,15 @@ private:
     void AddKeys();
     void SetTabOrder();
     void ConnectHandlers();
-    void AddControlHints();  // form1hints.cpp
+    void AddControlHints();        // form1hints.cpp
+    void CreateMemoryControls();   // form1memory.cpp
+    void CreateSessionControls();  // form1session.cpp
+    // Program start: the memory taken when the user keeps it, and the recording begun.
+    void StartMemory();
+    void StartRecording();
+    // A message of the memory after a store that went wrong, shown once.
+    void ShowMemoryMessage();
+    void NoteSpeed();
     void PlaceWindow();
 
     // After every event and whenever the engine's work falls due: the instrument brought up to
@@ -146,12 +182,15 @@ private:
     // deck and listed at `entry` of ComboBox1 (or, refused, the list left as it was), and the row
     // following the run and the slider following the instrument after every update.
     void StartFromOptions(WindowOptions& options);
-    bool LoadRun(RunFile run, int entry);
+    bool LoadRun(RunFile run, int entry, const QString& path);
     void ListRunFile(const QString& name, const QString& path);
     void ShowRun();
     // The RPM field following the slider, unless the user is typing in it (rpmfield.cpp).
     void ShowRpm();
 
+    std::unique_ptr<MemoryFile> memory_;  // before the runner: detached after it stops
+    SessionRecording recording_;
+    QString sessionFolder_;  // where the save dialog opens
     std::unique_ptr<LiveRunner> live_;
     std::unique_ptr<RunDeck> deck_;
     int runEntry_ = 0;        // ComboBox1's entry of the run loaded; 0, "No run", for none

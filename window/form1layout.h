@@ -26,6 +26,8 @@ constexpr DesignerName DESIGNER_NAMES[] = {
     {Control::speed, "ComboBox2"}, {Control::seek, "TrackBar2"}, {Control::runTime, "Label2"},
     {Control::rpmLabel, "Label3"}, {Control::rpm, "Edit1"}, {Control::minus, "SpeedButton1"},
     {Control::plus, "SpeedButton2"},
+    {Control::memory, "CheckBox4"}, {Control::forget, "Button7"}, {Control::save, "Button8"},
+    {Control::newRecording, "Button9"},
 };
 static_assert(std::size(DESIGNER_NAMES) == std::size(CONTROLS), "every control has its name");
 

@@ -67,7 +67,7 @@ void Form1::StartFromOptions(WindowOptions& options) {
     if (options.run) {
         ListRunFile(QString::fromStdString(options.runName),
                     QString::fromStdString(options.runPath));
-        LoadRun(std::move(*options.run), FILE_ENTRY);
+        LoadRun(std::move(*options.run), FILE_ENTRY, QString::fromStdString(options.runPath));
     }
     ComboBox2->setCurrentIndex(ComboBox2->findData(options.speed));
     live_->SetSpeed(options.speed, WallNow());
@@ -84,7 +84,7 @@ void Form1::ComboBox1Change(int index) {
     const QString path = index < FILE_ENTRY ? BundledRunPath(BUNDLED_RUNS[index - 1])
                                             : ComboBox1->itemData(index).toString();
     const QString name = QFileInfo(path).fileName();
-    LoadRun(ReadRunFile(QFile::encodeName(path).toStdString(), name.toStdString()), index);
+    LoadRun(ReadRunFile(QFile::encodeName(path).toStdString(), name.toStdString()), index, path);
 }
 
 void Form1::Button5Click() {
@@ -99,7 +99,7 @@ bool Form1::OpenRunFile(const QString& path) {
     runFolder_ = file.absolutePath();
     RunFile run = ReadRunFile(QFile::encodeName(path).toStdString(), file.fileName().toStdString());
     if (!run.Refused()) ListRunFile(file.fileName(), path);
-    return LoadRun(std::move(run), FILE_ENTRY);
+    return LoadRun(std::move(run), FILE_ENTRY, path);
 }
 
 void Form1::ListRunFile(const QString& name, const QString& path) {
@@ -109,8 +109,8 @@ void Form1::ListRunFile(const QString& name, const QString& path) {
 }
 
 // A refused run leaves the list on the run that still plays; the status bar says why.
-bool Form1::LoadRun(RunFile run, int entry) {
-    const bool loaded = deck_->Load(std::move(run));
+bool Form1::LoadRun(RunFile run, int entry, const QString& path) {
+    const bool loaded = deck_->Load(std::move(run), RunNameInScript(path));
     if (loaded) runEntry_ = entry;
     {
         const QSignalBlocker quiet(ComboBox1);

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    // The memory's folder is named after the program, whatever its file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("tq5"));
     // Qt has taken the options it knows; the rest are the window's own.
     WindowOptions options;
     std::string why;
