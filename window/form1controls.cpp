@@ -9,24 +9,17 @@
 
 #include "window/form1.h"
 #include "window/form1layout.h"
+#include "window/form1place.h"
 #include "engine/instrument.h"
 #include "window/colours.h"
 #include "window/hotspot.h"
 #include "window/imagebox.h"
 #include "window/shape.h"
 
+using form1::CaptionOf;
+using form1::Place;
+
 namespace {
-
-// The control under its designer name, at its place.
-template <typename Widget> Widget* Place(Widget* widget, Control control) {
-    widget->setObjectName(QString::fromLatin1(form1::NameOf(control)));
-    widget->setGeometry(form1::RectOf(control));
-    return widget;
-}
-
-QString CaptionOf(Control control) {
-    return QString::fromLatin1(PlaceOf(control).caption);
-}
 
 QLabel* MakeLabel(QWidget* parent, Control control, const QString& caption) {
     auto* label = Place(new QLabel(caption, parent), control);

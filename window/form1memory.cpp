@@ -17,6 +17,10 @@
 #include "engine/instrument.h"
 #include "window/form1.h"
 #include "window/form1layout.h"
+#include "window/form1place.h"
+
+using form1::CaptionOf;
+using form1::Place;
 
 namespace {
 
@@ -27,16 +31,6 @@ constexpr const char* KEEP_MEMORY = "memory/keep";
 std::unique_ptr<QSettings> WindowSettings() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QStringLiteral("tq5"), QStringLiteral("window"));
-}
-
-template <typename Widget> Widget* Place(Widget* widget, Control control) {
-    widget->setObjectName(QString::fromLatin1(form1::NameOf(control)));
-    widget->setGeometry(form1::RectOf(control));
-    return widget;
-}
-
-QString CaptionOf(Control control) {
-    return QString::fromLatin1(PlaceOf(control).caption);
 }
 
 }  // namespace

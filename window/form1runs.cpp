@@ -16,24 +16,18 @@
 #include "engine/instrument.h"
 #include "window/form1.h"
 #include "window/form1layout.h"
+#include "window/form1place.h"
 #include "window/runfolder.h"
 #include "window/wallclock.h"
+
+using form1::CaptionOf;
+using form1::Place;
 
 namespace {
 
 // ComboBox1's entries: "No run", the bundled runs in their order, then the file last opened.
 constexpr int NO_RUN_ENTRY = 0;
 constexpr int FILE_ENTRY = 1 + static_cast<int>(std::size(BUNDLED_RUNS));
-
-template <typename Widget> Widget* Place(Widget* widget, Control control) {
-    widget->setObjectName(QString::fromLatin1(form1::NameOf(control)));
-    widget->setGeometry(form1::RectOf(control));
-    return widget;
-}
-
-QString CaptionOf(Control control) {
-    return QString::fromLatin1(PlaceOf(control).caption);
-}
 
 // A slider moved to where the instrument has it, unless a hand holds it; the move is not the
 // user's, so no handler hears of it.

@@ -19,21 +19,15 @@
 #include "png/lcdpng.h"
 #include "window/form1.h"
 #include "window/form1layout.h"
+#include "window/form1place.h"
+
+using form1::CaptionOf;
+using form1::Place;
 
 namespace {
 
 // The scale tq5-script's `shot` writes at, so the picture is the one a script would take.
 constexpr int PICTURE_SCALE = 2;
-
-template <typename Widget> Widget* Place(Widget* widget, Control control) {
-    widget->setObjectName(QString::fromLatin1(form1::NameOf(control)));
-    widget->setGeometry(form1::RectOf(control));
-    return widget;
-}
-
-QString CaptionOf(Control control) {
-    return QString::fromLatin1(PlaceOf(control).caption);
-}
 
 bool FitsInScript(const QString& name) {
     return FitsInScriptLine(name.toUtf8().toStdString());

@@ -11,22 +11,19 @@
 #include "engine/rpmfield.h"
 #include "window/form1.h"
 #include "window/form1layout.h"
+#include "window/form1place.h"
+
+using form1::CaptionOf;
+using form1::Place;
 
 namespace {
-
-template <typename Widget> Widget* Place(Widget* widget, Control control) {
-    widget->setObjectName(QString::fromLatin1(form1::NameOf(control)));
-    widget->setGeometry(form1::RectOf(control));
-    return widget;
-}
 
 // A held button repeats after a moment, then about ten times a second.
 constexpr int REPEAT_DELAY_MS = 400;
 constexpr int REPEAT_INTERVAL_MS = 80;
 
 QPushButton* MakeStepButton(QWidget* parent, Control control) {
-    auto* button =
-        Place(new QPushButton(QString::fromUtf8(PlaceOf(control).caption), parent), control);
+    auto* button = Place(new QPushButton(CaptionOf(control), parent), control);
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(REPEAT_DELAY_MS);
     button->setAutoRepeatInterval(REPEAT_INTERVAL_MS);
@@ -40,8 +37,7 @@ QString RpmText(uint32_t pulses) {
 }  // namespace
 
 void Form1::CreateRpmControls() {
-    Label3 = Place(new QLabel(QString::fromLatin1(PlaceOf(Control::rpmLabel).caption), this),
-                   Control::rpmLabel);
+    Label3 = Place(new QLabel(CaptionOf(Control::rpmLabel), this), Control::rpmLabel);
     AutoSize(Label3);
     SpeedButton1 = MakeStepButton(this, Control::minus);
     Edit1 = Place(new QLineEdit(RpmText(SLIDER_START), this), Control::rpm);

@@ -154,10 +154,11 @@ class PageTestCase(unittest.TestCase):
     """Tests that share one browser: each starts at program start, with the console emptied, and
     fails when the console showed a problem."""
     browser = None
+    size = (800, 600)  # the browser window's, in CSS pixels
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser().__enter__()
+        cls.browser = Browser(None, *cls.size).__enter__()
 
     @classmethod
     def tearDownClass(cls):

@@ -11,7 +11,7 @@ import urllib.parse
 from html.parser import HTMLParser
 
 import browser
-from browser import Browser
+from browser import Browser, PageTestCase
 from selenium.webdriver.common.keys import Keys
 
 PANEL_HIDDEN = "document.getElementById('helppanel').hidden"
@@ -81,22 +81,8 @@ class SiteLinksTest(unittest.TestCase):
             self.assertEqual(page.console_problems(), [])
 
 
-class HelpTest(unittest.TestCase):
-    browser = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(None, 1000, 800).__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
-    def setUp(self):
-        self.browser.open()
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_problems(), [])
+class HelpTest(PageTestCase):
+    size = (1000, 800)
 
     def open_help(self):
         self.browser.click('help')

@@ -5,10 +5,9 @@ on; a second page on the same memory runs without it; "Forget the memory" asks f
 
     /usr/bin/python3 tests/web/test_memory.py SITE TQ5_SCRIPT [unittest arguments]
 """
-import unittest
 
 import browser
-from browser import Browser
+from browser import PageTestCase
 
 # The fields the memory keeps, read at program start, and the settings "ON" takes back from it.
 KEPT = ['HobbsHours', 'HobbsMinutes', 'MaintHours', 'MaintMinutes', 'FlightLogHours',
@@ -16,26 +15,13 @@ KEPT = ['HobbsHours', 'HobbsMinutes', 'MaintHours', 'MaintMinutes', 'FlightLogHo
 SETTINGS = ['Contrast', 'AlarmRpm', 'PulsesPerRev100']
 
 
-class MemoryTest(unittest.TestCase):
-    browser = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
+class MemoryTest(PageTestCase):
     def setUp(self):
-        self.browser.open()
+        super().setUp()
         self.js('localStorage.clear()')
         self.load()
         self.browser.console_messages()
         self.browser.console.clear()
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_problems(), [], 'the console showed problems')
 
     # --- Helpers in the user's terms.
 

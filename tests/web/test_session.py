@@ -13,10 +13,9 @@ import shutil
 import subprocess
 import tempfile
 import time
-import unittest
 
 import browser
-from browser import Browser
+from browser import PageTestCase
 
 RUNS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'runs')
 STEP_MS = 100
@@ -85,30 +84,17 @@ def everything(folder, lines):
     return play(folder, kept, ['print ' + ' '.join(field_names()), 'lcd'])
 
 
-class SessionTest(unittest.TestCase):
-    browser = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
+class SessionTest(PageTestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix='tq5-session-')
         self.addCleanup(shutil.rmtree, self.folder, True)
         self.browser.driver.execute_cdp_cmd('Page.setDownloadBehavior', {
             'behavior': 'allow', 'downloadPath': self.folder})
-        self.browser.open()
+        super().setUp()
         self.js('localStorage.clear()')
         self.browser.open()
         self.browser.console_messages()
         self.browser.console.clear()
-
-    def tearDown(self):
-        self.assertEqual(self.browser.console_problems(), [], 'the console showed problems')
 
     # --- Helpers in the user's terms.
 
