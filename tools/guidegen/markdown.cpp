@@ -1,33 +1,11 @@
 // A small Markdown converter for the pilot's guide: blocks first (headings, lists, tables, code,
 // paragraphs), each block's text then made inline (code, bold, links, pictures), escaped for HTML.
 #include "tools/guidegen/markdown.h"
+#include "tools/htmltext.h"
 
 #include <cctype>
 
 namespace {
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -136,11 +114,11 @@ std::string Converter::Picture(std::string_view alt, std::string_view src) {
     if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos ||
         path.find(':') != std::string::npos) {
         page.problems.push_back("the picture " + path + " lies outside the guide's folder");
-        return Escaped(alt);
+        return HtmlText(alt);
     }
     page.pictures.push_back(path);
-    return "<img src=\"" + Escaped(std::string(folder) + "/" + path) + "\" alt=\"" + Escaped(alt) +
-           "\">";
+    return "<img src=\"" + HtmlText(std::string(folder) + "/" + path) + "\" alt=\"" +
+           HtmlText(alt) + "\">";
 }
 
 std::string Converter::Link(std::string_view text, std::string_view href) {
@@ -151,7 +129,7 @@ std::string Converter::Link(std::string_view text, std::string_view href) {
         page.problems.push_back("the link to " + target + " is not on the site: its text stays");
         return Inline(text);
     }
-    return "<a href=\"" + Escaped(target) + "\">" + Inline(text) + "</a>";
+    return "<a href=\"" + HtmlText(target) + "\">" + Inline(text) + "</a>";
 }
 
 std::string Converter::Inline(std::string_view text) {
@@ -160,14 +138,14 @@ std::string Converter::Inline(std::string_view text) {
         const char c = text[i];
         if (c == '\\' && i + 1 < text.size() &&
             std::ispunct(static_cast<unsigned char>(text[i + 1]))) {
-            out += Escaped(text.substr(i + 1, 1));
+            out += HtmlText(text.substr(i + 1, 1));
             i += 2;
             continue;
         }
         if (c == '`') {
             const std::size_t close = text.find('`', i + 1);
             if (close != std::string_view::npos) {
-                out += "<code>" + Escaped(text.substr(i + 1, close - i - 1)) + "</code>";
+                out += "<code>" + HtmlText(text.substr(i + 1, close - i - 1)) + "</code>";
                 i = close + 1;
                 continue;
             }
@@ -193,7 +171,7 @@ std::string Converter::Inline(std::string_view text) {
                 continue;
             }
         }
-        out += Escaped(text.substr(i, 1));
+        out += HtmlText(text.substr(i, 1));
         ++i;
     }
     return out;
@@ -287,13 +265,13 @@ std::string Converter::Blocks(const std::vector<std::string_view>& lines) {
             ++i;
         } else if (Heading(line, level, text)) {
             const std::string tag = "h" + std::to_string(level);
-            if (page.title.empty()) page.title = Escaped(text);
-            out += "<" + tag + " id=\"" + Escaped(HeadingAnchor(text)) + "\">" + Inline(text) +
+            if (page.title.empty()) page.title = HtmlText(text);
+            out += "<" + tag + " id=\"" + HtmlText(HeadingAnchor(text)) + "\">" + Inline(text) +
                    "</" + tag + ">\n";
             ++i;
         } else if (Fence(line)) {
             std::string code;
-            for (++i; i < lines.size() && !Fence(lines[i]); ++i) code += Escaped(lines[i]) + "\n";
+            for (++i; i < lines.size() && !Fence(lines[i]); ++i) code += HtmlText(lines[i]) + "\n";
             if (i < lines.size()) ++i;
             out += "<pre><code>" + code + "</code></pre>\n";
         } else if (Indent(line) >= 4) {
@@ -302,7 +280,7 @@ std::string Converter::Blocks(const std::vector<std::string_view>& lines) {
             for (std::size_t j = i; j < lines.size() && (Blank(lines[j]) || Indent(lines[j]) >= 4);
                  ++j)
                 if (!Blank(lines[j])) end = j + 1;
-            for (; i < end; ++i) code += Escaped(Blank(lines[i]) ? "" : lines[i].substr(4)) + "\n";
+            for (; i < end; ++i) code += HtmlText(Blank(lines[i]) ? "" : lines[i].substr(4)) + "\n";
             out += "<pre><code>" + code + "</code></pre>\n";
         } else if (ItemMarker(line, ordered) > 0) {
             out += List(lines, i);

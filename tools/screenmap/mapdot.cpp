@@ -12,6 +12,7 @@
 
 #include "png/lcdpng.h"
 #include "script/keynames.h"
+#include "tools/htmltext.h"
 #include "tools/screenmap/maptext.h"
 #include "ui/screens.h"
 
@@ -30,31 +31,6 @@ constexpr const char* GRAPH_HEAD =
     "  node [shape=plain, fontname=\"DejaVu Sans\", fontsize=12];\n"
     "  edge [fontname=\"DejaVu Sans\", fontsize=11, color=\"#505050\", arrowsize=0.7];\n";
 
-// The text between double quotes or inside an HTML-like label: names and paths are plain, but a
-// temporary directory's name is not ours to trust.
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string ThumbnailPath(const std::string& dir, uint8_t screen) {
     return dir + "/" + ScreenIndexName(screen) + ".png";
 }
@@ -69,7 +45,8 @@ void AppendNode(std::string& graph, uint8_t screen, const std::string& thumbnail
                  "FIXEDSIZE=\"TRUE\" WIDTH=\"" +
                  std::to_string(LCD_WIDTH * THUMBNAIL_SCALE + 2) + "\" HEIGHT=\"" +
                  std::to_string(LCD_HEIGHT * THUMBNAIL_SCALE + 2) + "\"><IMG SRC=\"" +
-                 Escaped(ThumbnailPath(thumbnails, screen)) + "\"/></TD></TR><TR><TD>" + name +
+                 // a temporary directory's name is not ours to trust
+                 HtmlText(ThumbnailPath(thumbnails, screen)) + "\"/></TD></TR><TR><TD>" + name +
                  "</TD></TR></TABLE>";
     else
         graph += "<FONT COLOR=\"red\">" + name + " (not reached)</FONT>";
