@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // A wait as people write it: 300ms, 12.3s, 2m.
 std::string Duration(uint64_t steps) {
     const uint64_t ms = steps * static_cast<uint64_t>(Runner::STEP.count());
@@ -129,7 +128,7 @@ void SessionRecording::Cycled(bool changed) {
 }
 void SessionRecording::Merged(uint64_t steps) {
     Note(std::to_string(steps) + " steps merged away here: the front end was held up, and the "
-         "script does not have them");
+                                 "script does not have them");
 }
 void SessionRecording::Note(const std::string& text) {
     entries.push_back({Item::note, Control::on, 0, text, false});
@@ -208,15 +207,18 @@ std::string SessionRecording::Script() const {
     return out.text;
 }
 
-// The screen and the fields a user looks at, as they are, then the picture of the frame.
+// The screen and the fields a user looks at, as they are, then the picture of the frame. The idle
+// seconds are among them: a key a step earlier or later can cross a second and move the idle
+// return, which the picture does not yet show.
 std::string SessionRecording::Ending(const std::string& picture) {
     std::string lines = "# As it was when the session was saved.\n";
     char value[READOUT_TEXT_MAX];
-    for (const char* name : {"Power", "CurrentScreen", "Cursor", "Editing", "Lamp", "Label13",
-                             "Rpm", "MaxRpm", "AlarmActive", "InFlight", "FlightHours",
-                             "FlightMinutes", "FlightSeconds", "HobbsHours", "HobbsMinutes",
-                             "MaintHours", "MaintMinutes", "FlightLogHours", "FlightLogMinutes",
-                             "AlarmRpm", "PulsesPerRev100", "Contrast", "Backlight"}) {
+    for (const char* name :
+         {"Power",        "CurrentScreen",   "Cursor",        "Editing",        "IdleSeconds",
+          "Lamp",         "Label13",         "Rpm",           "MaxRpm",         "AlarmActive",
+          "InFlight",     "FlightHours",     "FlightMinutes", "FlightSeconds",  "HobbsHours",
+          "HobbsMinutes", "MaintHours",      "MaintMinutes",  "FlightLogHours", "FlightLogMinutes",
+          "AlarmRpm",     "PulsesPerRev100", "Contrast",      "Backlight"}) {
         ReadoutText(name, value);
         lines += "expect " + std::string(name) + " " + value + "\n";
     }
