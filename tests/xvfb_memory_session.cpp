@@ -159,15 +159,10 @@ protected:
         ChildProcess::Sleep(2600);  // the splash at x1
     }
     void ExpectLcd(const std::string& expected, LcdColours colours, const std::string& what) {
-        std::string why = "no screenshot";
-        std::optional<ScreenFrame> shown;
-        PollFor(
-            [&] {
-                if (!TakeShot()) return false;
-                shown = ReadLcd(shot, image1, scale, colours, why);
-                return shown && AsText(*shown) == expected;
-            },
-            10000, 300);
+        std::string why;
+        const std::optional<ScreenFrame> shown =
+            WaitForLcd([&](const ScreenFrame& frame) { return AsText(frame) == expected; }, colours,
+                       10000, why);
         ASSERT_TRUE(shown) << what << ": " << why;
         EXPECT_EQ(expected, AsText(*shown)) << what;
     }

@@ -199,19 +199,29 @@ protected:
             << "the key " << key << " changed nothing on the LCD";
     }
 
-    // Waits until the LCD window shows `expected` in `colours`; fails with both frames otherwise.
-    void ExpectLcdShows(const ScreenFrame& expected, LcdColours colours, const std::string& what,
-                        int timeoutMs = 20000) {
-        ASSERT_EQ(expected.size(), static_cast<std::size_t>(LCD_BYTES)) << what;
-        std::string why = "no screenshot";
+    // The LCD window read in `colours` once it `matches`, or as last read when the time is up;
+    // empty, with the reason in `why`, when it could not be read at all.
+    std::optional<ScreenFrame> WaitForLcd(const std::function<bool(const ScreenFrame&)>& matches,
+                                          LcdColours colours, int timeoutMs, std::string& why) {
+        why = "no screenshot";
         std::optional<ScreenFrame> shown;
         PollFor(
             [&] {
                 if (!TakeShot()) return false;
                 shown = ReadLcd(shot, image1, scale, colours, why);
-                return shown && *shown == expected;
+                return shown && matches(*shown);
             },
             timeoutMs, 300);
+        return shown;
+    }
+
+    // Waits until the LCD window shows `expected` in `colours`; fails with both frames otherwise.
+    void ExpectLcdShows(const ScreenFrame& expected, LcdColours colours, const std::string& what,
+                        int timeoutMs = 20000) {
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(LCD_BYTES)) << what;
+        std::string why;
+        const std::optional<ScreenFrame> shown = WaitForLcd(
+            [&](const ScreenFrame& frame) { return frame == expected; }, colours, timeoutMs, why);
         ASSERT_TRUE(shown) << what << ": " << why;
         if (*shown != expected) {
             std::ofstream(testName + ".expected.txt") << AsText(expected);
