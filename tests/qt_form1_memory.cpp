@@ -24,6 +24,7 @@
 #include "engine/readout.h"
 #include "tests/qt_app.h"
 #include "window/hotspot.h"
+#include "tests/support/readfile.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ std::string Field(const char* name) {
 
 void SetField(const char* name, uint32_t value) {
     SetFieldEntry(*StateFieldNamed(name), 0, value);
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The fields the memory keeps, and those "ON" takes back from it.

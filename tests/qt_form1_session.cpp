@@ -20,15 +20,11 @@
 #include "png/lcdpng.h"
 #include "tests/qt_app.h"
 #include "window/hotspot.h"
+#include "tests/support/readfile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Played {
     int status;

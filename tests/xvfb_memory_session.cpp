@@ -25,6 +25,7 @@
 #include "engine/readout.h"
 #include "tests/support/movedkey.h"
 #include "tests/xvfb_window.h"
+#include "tests/support/readfile.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ constexpr QPoint MEMORY_AT{337, 308};
 constexpr QPoint SLIDER_HANDLE{424, 24};  // at its start position, 1
 constexpr QPoint RUNS_AT{67, 399};
 constexpr QPoint PLAY_AT{224, 399};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct ScriptRun {
     int status;
